@@ -1,0 +1,7 @@
+#include "subjects.h"
+
+namespace art {
+
+void AddMenus(Gallery&) {}
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "subjects.h"
+
+namespace art {
+
+void AddPortraits(Gallery&) {}
+
+}  // namespace art

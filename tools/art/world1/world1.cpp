@@ -1,0 +1,7 @@
+#include "subjects.h"
+
+namespace art {
+
+void AddWorld1(Gallery&) {}
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "subjects.h"
+
+namespace art {
+
+void AddWorld2(Gallery&) {}
+
+}  // namespace art

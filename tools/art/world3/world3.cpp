@@ -1,0 +1,7 @@
+#include "subjects.h"
+
+namespace art {
+
+void AddWorld3(Gallery&) {}
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "subjects.h"
+
+namespace art {
+
+void AddWorld5(Gallery&) {}
+
+}  // namespace art
