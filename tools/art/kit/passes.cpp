@@ -3,51 +3,15 @@
 #include <cmath>
 
 #include "kit/noise.h"
+#include "kit/relief.h"
 
 namespace art {
-namespace {
-
-// The shape blurred into a hill, whose slope tells which way the surface faces.
-class Relief {
-public:
-    Relief(const Mask& shape, int radius)
-        : left_(shape.Left() - 2 * radius - 1),
-          top_(shape.Top() - 2 * radius - 1),
-          width_(shape.Width() + 4 * radius + 2),
-          height_(shape.Height() + 4 * radius + 2),
-          heights_(static_cast<std::size_t>(width_) * height_) {
-        shape.Each([&](int x, int y) { heights_[(y - top_) * width_ + x - left_] = 1; });
-        for (int pass = 0; pass < 2; ++pass) {
-            for (int y = 0; y < height_; ++y) Blur(y * width_, 1, width_, radius);
-            for (int x = 0; x < width_; ++x) Blur(x, width_, height_, radius);
-        }
-    }
-
-    double At(int x, int y) const { return heights_[(y - top_) * width_ + x - left_]; }
-
-private:
-    void Blur(int first, int stride, int count, int radius) {
-        std::vector<double> sums(count + 1);
-        for (int i = 0; i < count; ++i) sums[i + 1] = sums[i] + heights_[first + i * stride];
-        for (int i = 0; i < count; ++i)
-            heights_[first + i * stride] =
-                (sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)]) / (2 * radius + 1);
-    }
-
-    int left_, top_, width_, height_;
-    std::vector<double> heights_;
-};
-
-}  // namespace
-
 void Shade(Canvas& canvas, const Mask& shape, const Ramp& ramp, const Lighting& lighting) {
     const int radius = std::max(1, static_cast<int>(lighting.roundness / 2));
     const Relief relief(shape, radius);
     canvas.Paint(shape, [&](int x, int y) {
-        const double facing = 0.6 * (relief.At(x + 1, y) - relief.At(x - 1, y)) +
-                              0.8 * (relief.At(x, y + 1) - relief.At(x, y - 1));
-        const double brightness = lighting.level + facing * (radius + 0.5) * lighting.contrast +
-                                  (Hash(x, y) - 0.5) * lighting.grain;
+        const double brightness =
+            lighting.level + relief.Facing(x, y) * lighting.contrast + (Hash(x, y) - 0.5) * lighting.grain;
         return ramp.Dithered(brightness, x, y, lighting.dither);
     });
 }
