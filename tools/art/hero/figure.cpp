@@ -1,0 +1,172 @@
+#include "hero/figure.h"
+
+#include <cmath>
+
+#include "cast.h"
+#include "hero/paint.h"
+#include "kit/passes.h"
+#include "sneakers/sneakers.h"
+
+namespace art::hero {
+namespace {
+
+using orvik::kCream;
+using orvik::kCrimson;
+using orvik::kJoggers;
+using orvik::kSkin;
+
+constexpr double kLegBone = 10, kUpperArm = 7, kForearm = 6;
+// From the hips to the collar, and from the collar to each shoulder.
+constexpr int kBack = 13;
+constexpr Point kNearShoulder{-2, 3.5}, kFarShoulder{2, 3.5};
+constexpr Point kBlasterGrip{3, 5}, kBlasterMuzzle{14, 3};
+constexpr Color kJoggersSheen{0x8c98c4};
+
+// The far limbs lie in the body's shadow, a tone darker than the near ones.
+enum Side { kNear = 0, kFar = 1 };
+
+Legend Materials(Side side) {
+    return {{'0', kCrimson[0]}, {'1', kCrimson[1]}, {'2', kCrimson[2]},     {'3', kCrimson[3]},
+            {'x', kCream[0]},   {'y', kCream[1]},   {'z', kCream[2]},       {'Z', kCream[3]},
+            {'b', kSkin[1]},    {'c', kSkin[2]},    {'d', kSkin[3 - side]}, {'j', kJoggers[1]},
+            {'J', kJoggers[2]}, {'g', kBrass[1]},   {'G', kBrass[2]},       {'H', kBrass[3]},
+            {'s', kSteel[1]},   {'S', kSteel[2]},   {'T', kSteel[3]},       {'p', kPlasma[2]},
+            {'P', kPlasma[4]},  {'k', kInk}};
+}
+
+// clang-format off
+const std::vector<std::string_view> kJacket{".ZZz.....zz.",
+                                            ".zZZZzy.yzy.",
+                                            ".3yzzzzyzy1.",
+                                            "3332111Z1111",
+                                            "33222222z121",
+                                            "32222222z221",
+                                            "32222222z221",
+                                            "32222222z211",
+                                            ".3222221y21.",
+                                            ".2212221y11.",
+                                            ".2121111y11.",
+                                            ".zzzzyyyxyx.",
+                                            ".JJJjjjjjj.."};
+constexpr Point kJacketHip{6, 13};
+
+const std::vector<std::string_view> kHands[] = {{".ddd.",
+                                                 "ddddc",
+                                                 "ddccb",
+                                                 ".cbb."},
+                                                {"..d...",
+                                                 ".dd.dd",
+                                                 "dddddc",
+                                                 "ddddcc",
+                                                 ".ccbb."},
+                                                {"..HH.......TT.",
+                                                 ".HHHHHHHTkTSSp",
+                                                 "HGGpPPpGSpSSsP",
+                                                 "gGGppppGSpSSsP",
+                                                 ".gdddgggsksssp",
+                                                 ".dddcb.....ss.",
+                                                 "..cbb........."}};
+// clang-format on
+
+Point Bone(double degrees, double length) {
+    return Point{0, length}.Rotated(-degrees);
+}
+
+Point Collar(const Pose& pose) {
+    return pose.hip + Point{static_cast<double>(pose.lean), -kBack};
+}
+
+// The middle of the hand at the end of an arm.
+Point Palm(Point shoulder, const Arm& arm) {
+    return shoulder + Bone(arm.upper, kUpperArm) + Bone(arm.fore, kForearm + 2.5);
+}
+
+// The knee bends forward, as far as it must for both bones to fit between hip and ankle.
+Point Knee(Point hip, Point ankle) {
+    const Point half = (ankle - hip) * 0.5;
+    const double reach = std::hypot(half.x, half.y);
+    const double bend = std::sqrt(std::max(kLegBone * kLegBone - reach * reach, 0.0));
+    return hip + half + half.Rotated(-90) * (bend / reach);
+}
+
+// Cloth: one tone, lit along the upper left edge and shaded along the lower right.
+void Cloth(Canvas& canvas, const Mask& shape, Color shadow, Color tone, Color light) {
+    canvas.Fill(shape, tone);
+    canvas.Fill(shape.Rim(1, 1), shadow);
+    canvas.Fill(shape.Rim(-1, -1) - shape.Rim(0, 1), light);
+}
+
+// How far a sneaker reaches below its ankle.
+double SoleDrop(const Canvas& sneaker) {
+    int last_row = 0;
+    sneaker.Silhouette().Each([&](int, int y) { last_row = y; });
+    return last_row + 1 - kWornAnkle.y;
+}
+
+void DrawLeg(Canvas& canvas, const Pose& pose, const Leg& leg, Side side, int pair) {
+    Canvas sneaker = WornSneaker(pair, leg.toe_down);
+    const Point hip = pose.hip + Point{side == kNear ? -1.0 : 1.0, 0};
+    const Point ankle{leg.ankle.x, std::min(leg.ankle.y, pose.floor - SoleDrop(sneaker))};
+    const Point knee = Knee(hip, ankle);
+    const Mask trouser = Limb(hip, 3.3, knee, 2.7) | Limb(knee, 2.7, ankle, 1.9);
+    canvas.Fill(trouser.Grown(), kInk);
+    Cloth(canvas, trouser, kJoggers[1], kJoggers[side == kNear ? 3 : 2],
+          side == kNear ? kJoggersSheen : kJoggers[3]);
+    Pin(canvas, sneaker, kWornAnkle, ankle);
+}
+
+void DrawArm(Canvas& canvas, Point shoulder, const Arm& arm, Side side) {
+    const Point elbow = shoulder + Bone(arm.upper, kUpperArm), wrist = elbow + Bone(arm.fore, kForearm);
+    const Mask sleeve = Limb(shoulder, 2.6, elbow, 2.3) | Limb(elbow, 2.3, wrist, 2);
+    // The line fades where the sleeve is sewn to the jacket.
+    const Mask seam = Disc(shoulder, 4) & canvas.Silhouette().Shrunk();
+    canvas.Fill(sleeve.Grown() - seam, kInk);
+    canvas.Fill(sleeve.Grown() & seam, kCrimson[0]);
+
+    Canvas hand = Grid(kHands[static_cast<int>(arm.hand)], Materials(side));
+    const Point palm = Palm(shoulder, arm);
+    if (arm.hand != Hand::kBlaster && arm.fore < 0) hand = hand.Mirrored();
+    const Point grip =
+        arm.hand == Hand::kBlaster ? kBlasterGrip : Point{hand.Width() / 2.0, hand.Height() / 2.0};
+    PinOutlined(canvas, hand, grip, palm);
+
+    const Mask cut = sleeve - Disc(palm, 2.2);
+    Cloth(canvas, cut, kCrimson[1 - side], kCrimson[2 - side], kCrimson[3 - side]);
+    if (side == kNear) canvas.Fill(Line({shoulder, elbow, elbow + Bone(arm.fore, 2)}) & cut, kCream[2]);
+    canvas.Fill(cut & Disc(palm, 4), kCream[2 - side]);
+}
+
+// The jacket leans by sliding its rows, which keeps every hand-set pixel.
+void DrawJacket(Canvas& canvas, const Pose& pose) {
+    const Canvas upright = Grid(kJacket, Materials(kNear));
+    Canvas leaning(kFrame, kFrame);
+    for (int row = 0; row < upright.Height(); ++row) {
+        const double slide = pose.lean * std::min(1.0, (kBack - row - 1) / (kBack - 3.0));
+        Pin(leaning, upright.Cropped(0, row, upright.Width(), 1), kJacketHip,
+            pose.hip + Point{slide, 1.0 * row});
+    }
+    const Mask shape = leaning.Silhouette();
+    canvas.Fill(shape.Grown() - (Box(0, pose.hip.y - 1, kFrame, kFrame) & canvas.Silhouette()), kInk);
+    canvas.Draw(leaning, 0, 0);
+}
+
+}  // namespace
+
+Canvas Figure(const Pose& pose, int pair) {
+    Canvas canvas(kFrame, kFrame);
+    const Point collar = Collar(pose);
+    DrawArm(canvas, collar + kFarShoulder, pose.far_arm, kFar);
+    DrawLeg(canvas, pose, pose.far_leg, kFar, pair);
+    DrawLeg(canvas, pose, pose.near_leg, kNear, pair);
+    DrawJacket(canvas, pose);
+    PinOutlined(canvas, Head(pose.face), kNape, collar + pose.nod + Point{1, -1});
+    DrawArm(canvas, collar + kNearShoulder, pose.near_arm, kNear);
+    return canvas;
+}
+
+Point Muzzle(const Pose& pose) {
+    const Point palm = Palm(Collar(pose) + kFarShoulder, pose.far_arm);
+    return Point{std::round(palm.x), std::round(palm.y)} + kBlasterMuzzle - kBlasterGrip;
+}
+
+}  // namespace art::hero
