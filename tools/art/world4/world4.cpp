@@ -1,7 +1,43 @@
+#include "scenery/world_row.h"
 #include "subjects.h"
+#include "world4/wood.h"
 
 namespace art {
+namespace {
 
-void AddWorld4(Gallery&) {}
+// A layer's file: how tall it is, and which of its rows the game shows at the top of the stage.
+struct Layer {
+    const char* file;
+    Canvas (*view)();
+    int height, stage_row;
+};
+
+constexpr Layer kLayers[] = {
+    {"lvl4bk2.png", wood::Night, 850, 265},     {"lvl4bk6.png", wood::FarMist, 400, -120},
+    {"lvl4bk5.png", wood::Fireflies, 400, -88}, {"lvl4bk1-1.png", wood::GiantTrees, 850, 201},
+    {"lvl4bk4.png", wood::LowMist, 400, -56},   {"lvl4bk3.png", wood::FallingLeaves, 400, 104},
+    {"lvl4bk7.png", wood::Undergrowth, 400, 8}};
+
+Canvas Draw(const Layer& layer) {
+    const Canvas view = layer.view();
+    return view.Cropped(0, wood::kStageTop - layer.stage_row, view.Width(), layer.height);
+}
+
+// The castle against the moon on one side of the title, and the lit tree on the other.
+Canvas Row() {
+    Canvas view = wood::Night().Cropped(58, 72, kRowWidth, kRowHeight);
+    view.Draw(wood::GiantTrees().Cropped(300, 104, kRowWidth, kRowHeight), 0, 0);
+    return WorldRow(view, 4, "GOBLIN WOOD", {0x5c3c98, 0x8a5fbf, 0xbc92ec, 0xf0dcff});
+}
+
+}  // namespace
+
+void AddWorld4(Gallery& gallery) {
+    for (const Layer& layer : kLayers) gallery.push_back({layer.file, [&layer] { return Draw(layer); }});
+    gallery.insert(gallery.end(), {{"lvl4platform1.png", [] { return wood::Platform(253); }},
+                                   {"lvl4platform2.png", [] { return wood::Platform(573); }},
+                                   {"lvl4platform3.png", [] { return wood::Platform(896); }},
+                                   {"lvl4.png", Row}});
+}
 
 }  // namespace art

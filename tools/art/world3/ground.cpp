@@ -1,0 +1,195 @@
+#include <cmath>
+
+#include "kit/noise.h"
+#include "kit/passes.h"
+#include "scenery/cobbles.h"
+#include "scenery/fronds.h"
+#include "world3/country.h"
+
+namespace art::country {
+namespace {
+
+constexpr int kPlatformHeight = 210, kPlatformSurface = 30;
+constexpr int kStripHeight = 154, kStripSurface = 26, kStripOverlap = 40;
+constexpr int kTuftWidth = 8;
+
+const Ramp kTurf{0x17472f, 0x2f7d46, 0x4fa83f, 0x7ccb4e, 0xb4ea5c, 0xeaffa0};
+const Ramp kSoil{0x24141f, 0x38201f, 0x4e2d24, 0x643b27, 0x7a4a2b, 0x966036, 0xb47c48};
+const Ramp kStone{0x453a48, 0x6b5c62, 0x93827c, 0xbcab98};
+
+// How far one row of pointed tufts hangs down at a column, from 0 to about 7.
+int Tuft(int x, int seed) {
+    constexpr int kOutline[kTuftWidth] = {0, 2, 4, 5, 4, 3, 1, 0};
+    return static_cast<int>(kOutline[x % kTuftWidth] * (0.5 + Hash(x / kTuftWidth, seed)));
+}
+
+// The ground at a column and a depth below the walking surface: three rows of turf, each hanging
+// over the next, then clods in beds that darken with depth.
+Color GroundAt(int x, int depth, int seed) {
+    if (depth < 2) return kTurf[5 - depth];
+    if (depth < 2 + Tuft(x + 2, seed + 2) / 2) return kTurf[4];
+    if (depth < 5 + Tuft(x + 4, seed + 1) * 2 / 3) return kTurf[3];
+    const int fringe = 10 + Tuft(x, seed);
+    if (depth < fringe) return kTurf[depth < fringe - 2 && x % kTuftWidth < 5 ? 2 : 1];
+    if (depth == fringe) return kTurf[0];
+    if (depth < 14 + Tuft(x + kTuftWidth - 1, seed) * 2 / 3) return kSoil[1];
+
+    const Cobbles clods{seed, 11, 7};
+    const double lump = clods.LumpAt(x, depth);
+    const double bed = depth + (lump - 0.5) * 20;
+    const int tone = bed < 36 ? 5 : bed < 58 ? 4 : bed < 84 ? 3 : 2;
+    const int relief = clods.ReliefAt(x, depth);
+    // Only some clods stand proud; the rest run together, which keeps the soil quiet.
+    if (Hash(static_cast<int>(lump * 9999), 0) < 0.5) return kSoil[tone + relief];
+    return kSoil[tone - (relief < 0 || Hash(x / 2, depth, seed) < 0.04)];
+}
+
+// Lays a picture into the soil with a shadow around its underside.
+void Bury(Canvas& ground, const Canvas& thing, int left, int top) {
+    const Mask shape = thing.Silhouette().Moved(left, top);
+    ground.Fill(shape.Grown(), kSoil[2]);
+    ground.Fill(shape.Moved(1, 1) | shape.Moved(0, 2), kSoil[1]);
+    ground.Draw(thing, left, top);
+}
+
+Canvas Stone(Random& random) {
+    const double radius = random.Real(2.5, 7.5);
+    Points corners;
+    for (int i = 0; i < 7; ++i) {
+        const Point spoke = Point{radius * random.Real(0.85, 1.2), 0}.Rotated(i * 51 + radius * 90);
+        corners.push_back({10 + spoke.x, 7 + spoke.y * 0.68});
+    }
+    Canvas stone(20, 14);
+    Shade(stone, Polygon(corners), kStone, {.roundness = 3, .level = 0.52, .contrast = 0.6});
+    return stone;
+}
+
+// One of the things that lie under a meadow: a fossil shell, a bone, a mole asleep in its burrow.
+Canvas Curiosity(int which) {
+    const Legend legend{{'k', kSoil[0]}, {'s', kSoil[3]}, {'1', 0x7d6c68}, {'2', 0xa3948a}, {'3', 0xc8bcae},
+                        {'m', 0x4b4560}, {'M', 0x6f6885}, {'p', 0xe09088}, {'h', 0xb08a3c}};
+    // clang-format off
+    const std::vector<std::string_view> pictures[] = {
+       {"       kkkkkkkkkk       ",
+        "    kkkkkkkkkkkkkkkk    ",
+        "  kkkkkkkkMMMMMkkkkkkk  ",
+        " kkkkkkkMMMMMMMMmkkkkkk ",
+        " kkkkkMMMMMMMmMmmmkkkkk ",
+        "kkkkkMMMMMMmMmmmmmmkkkkk",
+        "kkkkMMkkMMmmmmmmmmmkkkkk",
+        "kkppMMMMMmmmmmmmmmmkpkkk",
+        "kkkkkmmmppmmmmmmmmmpkkkk",
+        " khkhhhpppphmmmpphhhkhk ",
+        "  hhshhhhshhhhshhhhshh  ",
+        "     shhshhshhhshhs     "},
+       {"    332322    ",
+        "  3323232322  ",
+        " 332sssss2212 ",
+        " 23s33232s121 ",
+        "33s332ss21s21 ",
+        "22s23s32s2s11 ",
+        "33s32s2ss1s21 ",
+        "22s221s121s1  ",
+        "332s211sss    ",
+        " 2322sss3322  ",
+        " 22121232321  ",
+        "   112121211  "},
+       {" 33            33 ",
+        "3332          3322",
+        " 3233333333333322 ",
+        " 3222222222222221 ",
+        "3221          2211",
+        " 11            11 "}};
+    // clang-format on
+    return Grid(pictures[which % std::size(pictures)], legend);
+}
+
+void PaintRoot(Canvas& ground, Point from, Random& random) {
+    const double length = random.Real(16, 44), sway = random.Real(-12, 12);
+    const Arc main{from, from + Point{sway, length / 2}, from + Point{-sway / 2, length}};
+    Mask root = Tapered(main, 0.8 + length / 30);
+    for (int fork = 0; fork < 3; ++fork) {
+        const Point joint = main.At(0.25 + fork * 0.2);
+        const double side = (fork % 2 == 0 ? 1 : -1) * random.Real(0.15, 0.35) * length;
+        root = root | Tapered({joint, joint + Point{side, 2}, joint + Point{side * 1.1, length / 4}}, 0.9);
+    }
+    const Mask turf = Mask::Where(root.Left(), root.Top(), root.Width() + 1, 12, [&](int x, int y) {
+        return ground.Get(x, y).g > ground.Get(x, y).r || ground.Get(x, y) == kSoil[1];
+    });
+    ground.Fill(root.Moved(1, 1) - turf, kSoil[2]);
+    ground.Fill(root - turf, 0xb98c56);
+    ground.Fill(root.Shrunk().Moved(-1, 0) - turf, 0xd8b074);
+}
+
+// A tuft of grass or a small flower. None is yellow, or big enough to seem in the way.
+Canvas Sprig(int which) {
+    const Legend legend{{'g', kTurf[1]}, {'G', kTurf[2]}, {'l', kTurf[3]}, {'w', 0xffffff},
+                        {'o', 0xf0a040}, {'r', 0xe8483c}, {'R', 0x9c2a3c}};
+    const std::vector<std::string_view> pictures[] = {{"  l   ", "l G  l", "G Gl G", " gGgG "},
+                                                      {"l  l", " G G", " gG "},
+                                                      {"   l", "l G ", "GgG "},
+                                                      {" w ", "wow", " w ", " g ", "Gg ", " gG"},
+                                                      {"r r ", "rRr ", " r  ", " g G", " gG "}};
+    return Grid(pictures[which % std::size(pictures)], legend);
+}
+
+// Scatters roots, stones, finds and flowers between two columns.
+void Furnish(Canvas& ground, int surface, int left, int right, int seed) {
+    Random random(seed);
+    for (int x = left; x < right - 20; x += random.Int(14, 40)) {
+        const int depth = random.Int(26, 110);
+        Bury(ground, Stone(random), x, surface + depth);
+    }
+    for (int x = left + 16; x < right - 16; x += random.Int(26, 70))
+        PaintRoot(ground, {x + 0.0, surface + 11.0}, random);
+    for (int x = left + 70, find = seed; x < right - 40; x += random.Int(220, 300))
+        Bury(ground, Curiosity(find++), x, surface + random.Int(30, 40));
+    for (int x = left; x < right - 6; x += random.Int(8, 30)) {
+        const Canvas sprig = Sprig(random.Int(0, 7));
+        ground.Draw(sprig, x, surface - sprig.Height());
+    }
+}
+
+}  // namespace
+
+Canvas Platform(int width) {
+    const int depth = kPlatformHeight - kPlatformSurface;
+    const Noise crumble{width, 9, 2};
+    // The turf reaches the full width; under it the soil has crumbled back a little.
+    const Mask bank = Mask::Where(0, kPlatformSurface, width, depth, [&](int x, int y) {
+        const int down = y - kPlatformSurface;
+        const double inset = std::clamp(down - 9.0, 0.0, 2 + crumble(x < width / 2 ? 0 : 99, y) * 6);
+        return std::min(x, width - 1 - x) >= inset;
+    });
+    Canvas platform(width, kPlatformHeight);
+    platform.Paint(bank, [&](int x, int y) { return GroundAt(x, y - kPlatformSurface, width); });
+    const Mask soil = Box(0, kPlatformSurface + 15, width, depth);
+    Tint(platform, bank.Rim(-3, 0) & soil, kSoil[6], 0.5);
+    Tint(platform, bank.Rim(5, 0) & soil, kSoil[0], 0.4);
+    const Mask sides = bank.Rim(-1, 0) | bank.Rim(1, 0);
+    platform.Fill(sides - soil, kTurf[0]);
+    platform.Fill(sides & soil, kSoil[0]);
+    platform.Fill(Box(1, kPlatformSurface - 1, width - 2, 1), kTurf[1]);
+    Furnish(platform, kPlatformSurface, 12, width - 12, width);
+    return platform;
+}
+
+// Tiles meet edge to edge or overlap, so the ground starts afresh at every column where a tile may
+// begin or end. Each such cut wanders a little to the left, so no straight line shows in the soil.
+Canvas GroundStrip() {
+    constexpr int kSeed = 11, kLastPiece = kLayerWidth - kStripOverlap;
+    const Noise ragged{kSeed, 4};
+    Canvas strip(kLayerWidth, kStripHeight);
+    strip.Paint(Box(0, kStripSurface, kLayerWidth, kStripHeight), [&](int x, int y) {
+        const int depth = y - kStripSurface, wander = depth < 18 ? 0 : static_cast<int>(ragged(y) * 16);
+        int start = 0;
+        for (const int cut : {kStripOverlap, kLastPiece, kLayerWidth})
+            if (x + wander >= cut) start = cut;
+        return GroundAt(x - start + 3 * kTuftWidth, depth, kSeed);
+    });
+    strip.Fill(Box(0, kStripSurface - 1, kLayerWidth, 1), kTurf[1]);
+    Furnish(strip, kStripSurface, kStripOverlap + 8, kLastPiece - 8, kSeed);
+    return strip;
+}
+
+}  // namespace art::country

@@ -1,0 +1,107 @@
+#include <cmath>
+#include <span>
+
+#include "kit/noise.h"
+#include "kit/passes.h"
+#include "scenery/clumps.h"
+#include "world3/country.h"
+
+namespace art::country {
+namespace {
+
+struct Peak {
+    int x, y;
+    double spread;  // columns gained on each side for every row of descent
+};
+
+// What a range is made of. Each ramp has two tones for the shaded side, then two for the sunny one.
+struct Range {
+    Ramp rock, snow;
+    int snow_line;  // the row down to which snow lies
+    int haze_line;  // the row at which the range has melted into the haze
+};
+
+// A wave of straight slopes between -1 and 1.
+double Zigzag(double phase) {
+    return std::abs(phase - std::floor(phase) - 0.5) * 4 - 1;
+}
+
+// One mountain: a crooked spine parts sun from shade, and ribs fan out from the summit.
+void PaintPeak(Canvas& canvas, const Peak& peak, const Range& range) {
+    const Noise crag{peak.x, 22, 3}, ribs{peak.x + 1, 1, 2}, rough{peak.x + 2, 9, 2};
+    const int rows = range.haze_line - peak.y, reach = static_cast<int>(rows * peak.spread * 1.5);
+    const Mask body = Mask::Where(peak.x - reach, peak.y - 8, 2 * reach, rows + 8, [&](int x, int y) {
+        const double run = std::abs(x - peak.x) / peak.spread;
+        return y - peak.y >= run * 1.25 - run * run / 330 + (crag(x) - 0.5) * std::min(run * 1.5, 20.0) &&
+               run < 200;
+    });
+    canvas.Paint(body, [&](int x, int y) {
+        const double drop = std::max(y - peak.y, 0), wobble = rough(x, y) - 0.5;
+        const double spine = Zigzag(drop / 37 + Hash(peak.x, 0)) * std::min(drop * 0.3, 9.0) + drop * 0.12;
+        const double across = (x - peak.x - spine + wobble * 5) / (drop + 14) / peak.spread;
+        const double rib = ribs(across * 7, drop / 19);
+        int tone = across < 0 ? 3 : 0;
+        if (across < -0.08) tone = rib > 0.64 ? 1 : rib > 0.47 ? 2 : 3;
+        if (across > 0.08) tone = rib > 0.72 ? 2 : rib > 0.5 ? 1 : 0;
+        const bool snowy = y < range.snow_line + (rib - 0.5) * 62 + wobble * 12;
+        const double haze = (y - range.haze_line + 62) / 62.0;
+        const double veil = std::floor(std::max(haze, 0.0) * 5 + 0.25 + Bayer(x, y) / 2) / 5;
+        return Mix((snowy ? range.snow : range.rock)[tone], kHaze, veil);
+    });
+}
+
+Canvas PaintRange(std::span<const Peak> peaks, const Range& range) {
+    Canvas layer = Canvas::Tiling(kLayerWidth, kLayerHeight);
+    for (const Peak& peak : peaks) PaintPeak(layer, peak, range);
+    return layer;
+}
+
+// A row of round, hazy shapes right across a layer: the top of a sea of cloud.
+void PaintCloudSea(Canvas& layer, int row, const Ramp& ramp) {
+    Random random(row);
+    const Noise swell{row, 90, 1, kLayerWidth};
+    layer.Fill(Box(0, row + 16, kLayerWidth, 40), ramp[0]);
+    for (double x = kLayerWidth; x > 0; x -= random.Real(14, 30)) {
+        const double radius = random.Real(10, 19);
+        PaintClump(layer, {{x, row + swell(x) * 28}, radius * 1.7, radius}, ramp, {4.5, 4.5, 0.2, 0.6, 0.02});
+    }
+}
+
+// Wooded foothills along the bottom of the mountains.
+void PaintFoothills(Canvas& layer, int row, const Ramp& ramp) {
+    const Noise crest{row, 110, 2, kLayerWidth};
+    const auto top = [&](double x) { return row + (crest(x) - 0.5) * 34; };
+    layer.Fill(Mask::Where(0, 0, kLayerWidth, 200, [&](int x, int y) { return y >= top(x); }), ramp[0]);
+    Random random(row);
+    for (int tier = 0; tier < 4; ++tier)
+        for (double x = 0; x < kLayerWidth; x += random.Real(3, 7 + tier * 3))
+            PaintFir(layer, {x, top(x) + 3 + tier * 6}, random.Int(6, 10), ramp);
+}
+
+}  // namespace
+
+Canvas FarRange() {
+    constexpr Peak kPeaks[] = {{40, 44, 1.5},  {200, 34, 1.3}, {128, 56, 1.4}, {290, 58, 1.6},
+                               {440, 46, 1.5}, {520, 60, 1.4}, {690, 30, 1.3}, {622, 54, 1.3},
+                               {775, 52, 1.6}, {920, 50, 1.5}};
+    const Range range{
+        {0x6aa0e0, 0x72a8e4, 0x80b4ea, 0x8abdee}, {0x8ab7ea, 0x94bfee, 0xa6cef3, 0xb2d6f6}, 52, 150};
+    Canvas layer = PaintRange(kPeaks, range);
+    const Ramp vapour{kHaze, 0xbce1f7, 0xd0ebfb, 0xe2f3fd};
+    for (const int row : {88, 122}) PaintCloudSea(layer, row, vapour);
+    layer.Fill(Box(0, 160, kLayerWidth, 24), kHaze);
+    return layer;
+}
+
+Canvas Mountains() {
+    constexpr Peak kPeaks[] = {{356, 50, 1.1}, {290, 14, 1.0},  {222, 58, 1.15}, {420, 88, 1.4},
+                               {150, 96, 1.5}, {318, 92, 1.2},  {800, 40, 1.15}, {868, 68, 1.2},
+                               {728, 78, 1.3}, {590, 104, 1.7}, {985, 102, 1.6}};
+    const Range range{
+        {0x658ccb, 0x7199d4, 0x88abdb, 0x9dbbe2}, {0x9dbbea, 0xb1cdf2, 0xdfeefb, 0xfbfcf8}, 66, 165};
+    Canvas layer = PaintRange(kPeaks, range);
+    PaintFoothills(layer, 136, {0x7db9cf, 0x8cc6d2});
+    return layer;
+}
+
+}  // namespace art::country
