@@ -18,4 +18,8 @@ inline constexpr int kWornSoleDrop = 7, kWornHeelReach = 5, kWornToeReach = 12;
 // about the ankle.
 Canvas WornSneaker(int pair, double degrees);
 
+// The outlined sneaker of a pair as it stands in its case: in the middle of its canvas, on the last row.
+inline constexpr int kShelvedWidth = 52, kShelvedHeight = 36;
+Canvas ShelvedSneaker(int pair);
+
 }  // namespace art
