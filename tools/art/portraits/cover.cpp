@@ -1,0 +1,147 @@
+// The title menu's picture: Orvik leaps out of a rift between the worlds and tosses up a shoe box,
+// whose lid comes to rest behind the menu's entries.
+#include <cmath>
+#include <numbers>
+
+#include "kit/noise.h"
+#include "kit/passes.h"
+#include "portraits/leap.h"
+#include "portraits/orvik.h"
+#include "portraits/pictures.h"
+
+namespace art::portraits {
+namespace {
+
+constexpr int kWidth = 400, kHeight = 299;
+constexpr Point kRiftCentre{102, 180};
+constexpr Tones kGold{0x4a240c, 0x9c5414, 0xe09420, 0xffd040, 0xffe880, 0xfffce0};
+
+// One frame of the reveal.
+struct Beat {
+    double rift;  // its radius
+    Placement orvik;
+    Expression face;
+    Gesture gesture;
+    Placement box;
+    double coins;  // how far along their way they are
+};
+
+constexpr Expression kStartled{
+    eyes::kWide, eyes::kWide, brows::kRaised, brows::kRaised, mouths::kGasping, {1, 0}, 4};
+constexpr Expression kWhooping{
+    eyes::kLaughing, eyes::kLaughing, brows::kRaised, brows::kRaised, mouths::kCheering, {}, 6};
+constexpr Expression kWatching{
+    eyes::kOpen, eyes::kOpen, brows::kRaised, brows::kRaised, mouths::kTalking, {2.5, -0.5}, 4};
+constexpr Expression kProud{
+    eyes::kKeen, eyes::kKeen, brows::kLevel, brows::kLowered, mouths::kGrin, {-1.2, 0}, 2};
+
+const Beat kBeats[] = {
+    {66, {{100, 170}, 0.5, -16}, kStartled, Gesture::kOpen, {{150, 158}, 0.16, -30}, 0.3},
+    {80, {{104, 166}, 0.72, -8}, kWhooping, Gesture::kOpen, {{196, 140}, 0.3, 24, false, 0.8}, 0.55},
+    {87, {{108, 162}, 0.9, -3}, kWatching, Gesture::kOpen, {{252, 140}, 0.56, -20, false, 0.8}, 0.78},
+    {90, {{112, 161}, 1, 1}, kWatching, Gesture::kOpen, {{292, 164}, 0.88, 7}, 0.93},
+    {90, {{112, 160}}, kProud, Gesture::kThumbUp, {{300, 170}}, 1}};
+
+// A whirlpool of night, dark at its lip and white hot in the middle, so that Orvik stands out on it.
+void DrawRift(Canvas& canvas, double radius, int frame) {
+    const Ramp tones{0x140c2e, 0x2d1b5a, 0x46308a, 0x4a58c0, 0x3c96dc, 0x5ee6e0, 0xc8fff4, 0xffffff};
+    canvas.Paint(Disc(kRiftCentre, radius + 8), [&](int x, int y) {
+        const Point from_centre = Point{x + 0.5, y + 0.5} - kRiftCentre;
+        const double out = std::hypot(from_centre.x, from_centre.y) / radius;
+        const double turn = std::atan2(from_centre.y, from_centre.x) / (2 * std::numbers::pi);
+        const double phase = turn * 7 + out * 3.4 - frame * 0.3 + 14;
+        const double arm = phase - std::floor(phase);
+        const double lip = 0.92 + 0.16 * arm * arm;
+        if (out > lip) return kClear;
+        if (out > lip - 0.02) return Color(0xffb0dc);
+        if (out > lip - 0.055) return Color(0xe06bb0);
+        if (out > lip - 0.085) return Color(0x8c44a0);
+        return tones.Dithered(1.12 - out * 1.12 + (arm - 0.5) * 0.26, x, y, 0.45);
+    });
+    Random random(3);
+    for (int star = 0; star < 60; ++star) {
+        const double out = random.Real(0.55, 0.86) * radius;
+        const Point at = kRiftCentre + Point{out, 0}.Rotated(random.Real(0, 360) + frame * 14);
+        canvas.Fill(Disc(at, star % 9 == 0 ? 1.2 : 0.6), tones[5 + star % 3]);
+    }
+}
+
+void DrawGlint(const Pen& pen) {
+    pen.Fill("0,-7! 1.3,-1.3! 7,0! 1.3,1.3! 0,7! -1.3,1.3! -7,0! -1.3,-1.3!", kGold.shine);
+}
+
+void DrawCoin(const Pen& pen) {
+    pen.Solid(pen.Oval({2.4, 0}, 10, 10), {.line = kInk, .base = kGold.deep});
+    const Mask disc = pen.Oval({}, 10, 10), field = pen.Oval({}, 7, 7);
+    const Pen face = pen.Solid(disc, kGold);
+    face.Fill(pen.Edge(disc, {-1.5, -1.5}), kGold.shine);
+    face.Fill(field, kGold.shade);
+    face.Fill(pen.Edge(field, {-1, -1}), kGold.deep);
+    face.Fill("2.5,-6! -4,1.2! -0.6,1.2! -2,6! 4.4,-1.4! 1,-1.4!", kGold.shine);
+}
+
+void DrawCoins(const Pen& pen, double flight) {
+    constexpr Placement kCoins[] = {{{24, 116}, 1, -25, false, 0.8},     {{48, 97}, 0.7, 20, false, 0.6},
+                                    {{176, 104}, 0.9, 25, false, 0.85},  {{198, 93}, 0.6, -20, false, 0.7},
+                                    {{12, 206}, 0.7, 15, false, 0.7},    {{104, 259}, 0.9, -20, false, 0.8},
+                                    {{252, 256}, 1.25, 18, false, 0.9},  {{284, 258}, 0.95, -15, false, 0.6},
+                                    {{311, 254}, 0.75, 25, false, 0.85}, {{333, 250}, 0.55, -10, false, 0.6}};
+    for (Placement coin : kCoins) {
+        coin.at = kRiftCentre + (coin.at - kRiftCentre) * flight;
+        coin.scale *= 0.4 + 0.6 * flight;
+        DrawCoin(pen.Placed(coin));
+        if (coin.scale > 0.85)
+            DrawGlint(pen.Placed({coin.at + Point{-6, -8} * coin.scale, coin.scale * 0.8}));
+    }
+}
+
+// The box seen from above its lid, which is 184 by 114 about the pen's origin.
+void DrawShoeBox(const Pen& pen) {
+    const Tones red = OrvikJacket(), card = OrvikTrim();
+    pen.Solid("-84,50! 90,50! 84,73! -78,73!", {.line = kInk, .base = red.shade})
+        .Fill("-90,50! 94,50! 94,66! -90,66!", red.deep);
+    pen.Solid("42,66! 74,66! 73,71! 42,71!", card)
+        .Line("45,68.5 56,68.5 | 60,68.5 62,68.5 | 65,68.5 70,68.5", card.line);
+    const Pen rim =
+        pen.Solid("-93,-58! 93,-58! 93,57! 91,63! -91,63! -93,57!", {.line = kInk, .base = red.base});
+    rim.Fill("-94,57! 94,57! 94,64! -94,64!", red.shade);
+    rim.Line("-92.5,56 -92.5,-57.5! 92,-57.5", red.shine);
+    rim.Line("-92,56.5 92,56.5", red.light);
+
+    const Mask label = pen.Area("-86,-54! 86,-54! 89,-51! 89,50! 86,53! -86,53! -89,50! -89,-51!");
+    const Pen lid = pen.Solid(label, {.line = red.deep, .base = card.base});
+    const Color worn = Mix(card.base, card.shade, 0.35);
+    lid.Weave(pen.Area("-90,-55! 0,-55! -90,20!"), card.light);
+    lid.Fill("-90,-55! -24,-55! -90,0!", card.light);
+    lid.Weave(pen.Area("90,0! 90,54! 26,54!"), worn);
+    lid.Fill("90,20! 90,54! 50,54!", worn);
+    lid.Fill(pen.Edge(label, {-1, -1}), card.shine);
+    lid.Fill(pen.Edge(label, {1, 1}), card.shade);
+    lid.Fill("62,-55! 72,-55! 90,-37! 90,-27! | 76,-55! 80,-55! 90,-45! 90,-41!", red.base);
+    for (int x = -82; x < 84; x += 6) {
+        const Pen stitch = lid.Placed({{x + 0.5, 0}});
+        if (x < 60) stitch.Line("0,-49.5 2,-49.5", card.shade);
+        stitch.Line("0,48.5 2,48.5", card.shade);
+    }
+}
+
+Canvas DrawFrame(int frame) {
+    const Beat& beat = kBeats[frame];
+    Canvas canvas(kWidth, kHeight);
+    DrawRift(canvas, beat.rift, frame);
+    DrawCoins(Pen(canvas), beat.coins);
+    DrawShoeBox(Pen(canvas).Placed(beat.box));
+
+    Canvas orvik(kWidth, kHeight);
+    DrawLeap(orvik, beat.orvik, beat.face, beat.gesture);
+    canvas.Draw(orvik, 0, 0);
+    return canvas;
+}
+
+}  // namespace
+
+void AddCover(Gallery& gallery) {
+    gallery.push_back({"mainorvik.png", [] { return Strip(std::size(kBeats), DrawFrame); }});
+}
+
+}  // namespace art::portraits
