@@ -6,69 +6,81 @@
 namespace art::hero {
 namespace {
 
+// From the outline to the core. Hot pink is a colour that none of the skies has.
+const Ramp kBlaze{0x4a1060, 0xf02c88, 0xff9a3c, 0xffec70, 0xffffff};
+
 // Sizes in pixels, places from the muzzle. A shot is over in a tenth of a second and a hit cuts it
 // short, so it is at its loudest from the first frame.
 struct Moment {
-    double flash;              // the star at the muzzle
-    double tail, head, girth;  // the bolt
-    double ring, ring_radius;  // the shock wave around it
+    double flash;      // the longest ray of the burst at the muzzle
+    double front;      // the nose of the wave that the burst throws
+    double wave;       // half the wave's height
+    double thickness;  // of the wave at its nose
 };
-constexpr Moment kMoments[kShotFrames] = {
-    {22, 0, 30, 9, 0, 0},  {26, 0, 48, 12, 22, 17}, {20, 0, 58, 13, 27, 22}, {14, 0, 62, 11, 32, 25},
-    {9, 6, 65, 9, 37, 26}, {5, 22, 68, 6, 41, 26},  {0, 42, 70, 4, 44, 25},  {0, 60, 72, 2, 0, 0}};
+constexpr Moment kMoments[kShotFrames] = {{54, 0, 0, 0},    {50, 64, 16, 9}, {40, 68, 21, 11},
+                                          {32, 69, 24, 11}, {26, 70, 25, 9}, {15, 70, 24, 7},
+                                          {0, 69, 22, 5},   {0, 68, 19, 3}};
 
-// A star of uneven rays, thrown forward.
-Mask Flash(Point muzzle, double size, int frame) {
-    constexpr int kRays = 7;
-    Points corners{muzzle};
-    for (int corner = 0; corner < 2 * kRays - 1; ++corner) {
-        const double reach = corner % 2 == 0 ? 0.75 + 0.3 * Hash(corner, frame) : 0.42;
-        corners.push_back(muzzle + Point{size * reach, 0}.Rotated((corner - kRays + 1) * 13.5));
+// A burst of uneven rays, longest straight ahead.
+Mask Burst(Point muzzle, double size, int frame) {
+    struct Ray {
+        double degrees, length;
+    };
+    constexpr Ray kRays[] = {{-88, 0.4}, {-52, 0.58}, {-25, 0.74}, {0, 1}, {25, 0.74}, {52, 0.58}, {88, 0.4}};
+    if (size == 0) return {};
+    const Point heart = muzzle + Point{size * 0.14, 0};
+    Mask burst = Polygon({muzzle - Point{2, 0}, heart - Point{0, size * 0.1}, heart + Point{0, size * 0.1}});
+    for (const auto [degrees, length] : kRays) {
+        const double chance = Hash(static_cast<int>(degrees), frame) - 0.5;
+        const Point way = Point{size, 0}.Rotated(degrees + (degrees == 0 ? 0 : 12 * chance)),
+                    side = way.Rotated(90) * (0.06 + 0.06 * length);
+        burst =
+            burst | Polygon({heart + side, heart + way * (length * (0.85 + 0.25 * chance)), heart - side});
     }
-    return Polygon(corners);
+    return burst;
 }
 
-// A round head that sheds tongues of fire backward, on a beam.
-Mask Bolt(Point muzzle, const Moment& moment, int frame) {
-    const Point head = muzzle + Point{moment.head, 0}, tail = muzzle + Point{moment.tail, 0};
-    Mask bolt = Disc(head, moment.girth) | Limb(tail, moment.tail > 0 ? 0.5 : 4, head, moment.girth * 0.6);
-    for (const int side : {-1, 1}) {
-        const double length = moment.girth * (1.7 + 0.8 * Hash(side, frame));
-        bolt = bolt | Limb(head + Point{0, side * moment.girth * 0.45}, moment.girth * 0.55,
-                           head + Point{-length, side * moment.girth * 0.95}, 0.5);
+// A crescent with swept-back horns, its nose at `front`.
+Mask Wave(Point front, double half_height, double thickness) {
+    const double depth = half_height * 0.8;
+    const Point centre = front - Point{depth, 0};
+    return Ellipse(centre, depth, half_height) -
+           Ellipse(centre - Point{thickness, 0}, depth, half_height * 1.12);
+}
+
+// Fills a shape white hot, cooling toward its edge.
+void Ignite(Canvas& canvas, const Mask& shape) {
+    canvas.Fill(shape.Grown(2), kBlaze[0]);
+    canvas.Fill(shape.Grown(1), kBlaze[1]);
+    for (int depth = 0; depth < 3; ++depth) canvas.Fill(shape.Shrunk(depth), kBlaze[2 + depth]);
+}
+
+// The same sparks in every frame, flying outward.
+void DrawSparks(Canvas& canvas, Point muzzle, int frame) {
+    constexpr int kSparks = 8;
+    for (int spark = 0; spark < kSparks; ++spark) {
+        const Point way = Point{1, 0}.Rotated((spark % 2 == 0 ? 1 : -1) * (12 + 4 * spark));
+        const Point at = muzzle + way * (42 - 2.5 * spark + 5 * Hash(spark, 0) + frame);
+        const Mask glint = Twinkle(at, (spark + frame) % 3 == 0 ? 2 : 1);
+        canvas.Fill(glint.Grown(), kBlaze[1]);
+        canvas.Fill(glint, kBlaze[frame < 5 ? 4 : 3]);
     }
-    return bolt;
 }
 
 }  // namespace
 
 void DrawBlast(Canvas& canvas, Point muzzle, int frame) {
     const Moment& moment = kMoments[frame];
-    const Point ring = muzzle + Point{moment.ring, 0};
-    const double radius = moment.ring_radius, thickness = 4.5 - frame * 0.5;
-    const Mask wave = radius == 0 ? Mask()
-                                  : Ellipse(ring, radius / 4 + 1, radius) -
-                                        Ellipse(ring - Point{thickness / 3, 0},
-                                                radius / 4 - thickness / 2 + 1, radius - thickness);
-    canvas.Fill(wave.Grown(), kPlasma[0]);
-    canvas.Fill(wave, kPlasma[frame < 4 ? 3 : 2]);
-
-    const Mask fire = Flash(muzzle, moment.flash, frame) | Bolt(muzzle, moment, frame);
-    canvas.Fill(fire.Grown(), kPlasma[0]);
-    constexpr int kDepths[] = {0, 1, 2, 4};
-    for (int tone = 1; tone < kPlasma.Size(); ++tone)
-        canvas.Fill(fire.Shrunk(kDepths[tone - 1]), kPlasma[tone]);
-
-    // The same sparks in every frame, flying outward.
-    constexpr int kSparks = 10;
-    Random random(5);
-    for (int spark = 0; spark < kSparks; ++spark) {
-        const Point way = Point{1, 0}.Rotated((spark % 2 == 0 ? 1 : -1) * random.Real(14, 48));
-        const Point at = muzzle + way * (random.Real(16, 36) + 4 * frame);
-        const Mask streak = Line({at, at - way * (5 - frame * 0.6)}) - fire.Grown();
-        canvas.Fill(streak.Moved(0, 1), kBrass[1]);
-        canvas.Fill(streak, kBrass[3]);
+    const Point front = muzzle + Point{moment.front, 0};
+    DrawSparks(canvas, muzzle, frame);
+    if (moment.wave > 0) {
+        // Two echoes follow the wave, each smaller than the one before.
+        for (const int echo : {2, 1, 0}) {
+            const double size = 1 - 0.28 * echo;
+            Ignite(canvas, Wave(front - Point{15.0 * echo, 0}, moment.wave * size, moment.thickness * size));
+        }
     }
+    Ignite(canvas, Burst(muzzle + Point{2, 0}, moment.flash, frame));
 }
 
 }  // namespace art::hero

@@ -1,5 +1,6 @@
 #include "hero/board.h"
 
+#include "cast.h"
 #include "hero/blast.h"
 #include "hero/figure.h"
 #include "hero/paint.h"
@@ -8,7 +9,7 @@ namespace art::hero {
 namespace {
 
 constexpr int kWideFrame = 200, kMargin = (kWideFrame - kFrame) / 2;
-constexpr int kDeckRow = 51;
+constexpr int kDeckRow = 50;
 constexpr Point kDeckMiddle{30, kDeckRow};
 
 // A pose and the board's tilt under it, in degrees clockwise.
@@ -17,55 +18,72 @@ struct Stance {
     double tilt = 0;
 };
 
-constexpr Stance kStances[] = {{{.hip = {25, 35},
-                                 .lean = 3,
-                                 .near_leg = {{16, kPlanted}},
+constexpr Stance kStances[] = {{{.hip = {26, 34},
+                                 .lean = 5,
+                                 .near_leg = {{15, kPlanted}},
                                  .far_leg = {{37, kPlanted}},
-                                 .near_arm = {-70, -45, Hand::kOpen},
+                                 .near_arm = {-85, -60, Hand::kOpen},
                                  .far_arm = {45, 90, Hand::kBlaster},
                                  .nod = {1, 1},
                                  .floor = kDeckRow + 1}},
-                               {{.hip = {26, 35},
+                               {{.hip = {26, 33},
                                  .lean = 2,
-                                 .near_leg = {{16, 44}, 5},
-                                 .far_leg = {{37, 46}, 5},
-                                 .near_arm = {-85, -120, Hand::kOpen},
+                                 .near_leg = {{15, 43}, 5},
+                                 .far_leg = {{37, 45}, 5},
+                                 .near_arm = {-95, -130, Hand::kOpen},
                                  .far_arm = {60, 100, Hand::kBlaster},
                                  .face = Face::kWhoop,
                                  .nod = {0, 1}},
                                 5},
-                               {{.hip = {24, 36},
-                                 .lean = 3,
-                                 .near_leg = {{15, 47}, -12},
-                                 .far_leg = {{36, 43}, -12},
-                                 .near_arm = {-55, -25, Hand::kOpen},
+                               {{.hip = {25, 35},
+                                 .lean = 4,
+                                 .near_leg = {{14, 45}, -7},
+                                 .far_leg = {{36, 42}, -7},
+                                 .near_arm = {-70, -35, Hand::kOpen},
                                  .far_arm = {60, 105, Hand::kBlaster},
                                  .face = Face::kStrain,
                                  .nod = {1, 1}},
-                                -12}};
+                                -7}};
 
 // How many pixels the shot throws his shoulders back, frame by frame.
 constexpr int kRecoil[kShotFrames] = {1, 3, 4, 4, 3, 2, 1, 0};
 
-// A deck with an upturned nose and tail, riding on two jets.
+// A place measured from the middle of the deck. Nose up, the board also rises to keep its tail in the frame.
+Point OnDeck(Point place, double tilt) {
+    return kDeckMiddle + place.Rotated(tilt) - Point{0, tilt < 0 ? 1.0 : 0.0};
+}
+
+// A deck with a sharp nose and a tail fin, afloat on a cushion of light.
 Canvas Board(double tilt, int flicker) {
-    const auto at = [&](double x, double y) { return kDeckMiddle + Point{x, y}.Rotated(tilt); };
+    const auto at = [&](double x, double y) { return OnDeck({x, y}, tilt); };
     Canvas canvas(kFrame, kFrame);
-    for (const double x : {-13.0, 13.0}) {
-        Flame(canvas, at(x, 6.5), 2.8, at(x - 13 - 3 * flicker, 7.5), kPlasma);
-        Solid(canvas, Polygon({at(x - 4, 4), at(x + 6, 4), at(x + 4, 8), at(x - 1, 8)}), kSteel);
+    for (int tone = 1; tone < kPlasma.Size(); ++tone) {
+        const double reach = 27 - 3.5 * tone - 2 * flicker;
+        canvas.Fill(Ellipse(at(-tone * 0.3, 5.5), reach, 5.2 - 0.75 * tone, tilt), kPlasma[tone]);
     }
-    const Mask deck = Polygon({at(-27, -3), at(-24, -3), at(-20, 1), at(21, 1), at(26, -2), at(29, -2),
-                               at(27, 2), at(21, 5), at(-21, 5), at(-26, 1)});
+    Solid(canvas, Polygon({at(-24, 2), at(-28, -7), at(-25, -7), at(-18, 2)}), kTeal, 1);
+    const Mask deck = Polygon({at(-25, 1), at(20, 1), at(28, -1), at(26, 3), at(18, 5), at(-25, 5)});
     Solid(canvas, deck, kBrass, 1);
-    for (const double x : {-5.0, 0.0, 5.0})
+    for (const double x : {-4.0, 1.0, 6.0})
         canvas.Fill(Polygon({at(x, 1), at(x + 3, 1), at(x, 5), at(x - 3, 5)}) & deck, kTeal[1]);
+    canvas.Fill(Polygon({at(23, -2), at(30, -2), at(30, 6), at(18, 6)}) & deck, orvik::kCrimson[2]);
+    Solid(canvas, Polygon({at(-27, 0), at(-21, 1), at(-21, 6), at(-27, 7)}), kSteel);
     return canvas;
 }
 
 Canvas Rider(const Stance& stance, int pair, int flicker) {
     Canvas canvas = Board(stance.tilt, flicker);
     canvas.Draw(Figure(stance.pose, pair), 0, 0);
+    return canvas;
+}
+
+// The wide frame has room for the jet at the tail.
+Canvas WideRider(const Stance& stance, int pair, int flicker) {
+    const Point nozzle = Point{kMargin, 0} + OnDeck({-27, 3.5}, stance.tilt);
+    Canvas canvas(kWideFrame, kFrame);
+    const Point tip{nozzle.x - 30 - 6 * flicker, std::min(nozzle.y - stance.tilt / 2, kFrame - 2.0)};
+    Flame(canvas, nozzle, 5, tip, kPlasma);
+    canvas.Draw(Rider(stance, pair, flicker), kMargin, 0);
     return canvas;
 }
 
@@ -78,9 +96,9 @@ Canvas Mounting(int frame, int pair) {
         Canvas canvas(kFrame, kFrame);
         const Mask ghost = Board(0, 0).Silhouette();
         canvas.Fill(ghost, kPlasma[1]);
-        canvas.Fill(ghost.Shrunk(), kPlasma[4]);
-        stance.pose.near_leg = {{18, 39}, 25};
-        stance.pose.far_leg = {{36, 41}, 5};
+        canvas.Paint(ghost.Shrunk(), [](int, int y) { return kPlasma[y % 2 == 0 ? 4 : 2]; });
+        stance.pose.near_leg = {{17, 39}, 20};
+        stance.pose.far_leg = {{36, 40}, 0};
         stance.pose.far_arm = {75, 115, Hand::kOpen};
         canvas.Draw(Figure(stance.pose, pair), 0, 0);
         return canvas;
@@ -94,32 +112,21 @@ Canvas Mounting(int frame, int pair) {
     return canvas;
 }
 
-Canvas Riding(Ride ride, int pair, int flicker) {
-    return Rider(kStances[static_cast<int>(ride)], pair, flicker);
+Canvas Riding(Ride ride, int pair) {
+    return Rider(kStances[static_cast<int>(ride)], pair, 0);
 }
 
-Canvas WithWake(const Canvas& rider, int flicker) {
-    struct Streak {
-        int end, row, length;
-    };
-    constexpr Streak kStreaks[] = {{-1, 52, 14}, {0, 57, 22}, {-8, 55, 9}};
-    Canvas canvas(kWideFrame, kFrame);
-    for (const auto [end, row, length] : kStreaks) {
-        const int right = kMargin + end - 3 * flicker;
-        canvas.Fill(Box(right - length, row, length, 1) | Box(right - length - 5, row, 3, 1), kPlasma[1]);
-        canvas.Fill(Box(right - length / 2, row, length / 2, 1), kPlasma[2]);
-    }
-    canvas.Draw(rider, kMargin, 0);
-    return canvas;
+Canvas RidingWide(Ride ride, int pair, int flicker) {
+    return WideRider(kStances[static_cast<int>(ride)], pair, flicker);
 }
 
 Canvas Shooting(int frame, int pair) {
     Stance stance = kStances[static_cast<int>(Ride::kCruising)];
     stance.pose.lean -= kRecoil[frame];
-    stance.pose.far_arm = {62, 88, Hand::kBlaster};
+    stance.pose.far_arm = {52, 95, Hand::kBlaster};
     stance.pose.near_arm.fore -= 14 * kRecoil[frame];
     stance.pose.face = Face::kAim;
-    Canvas canvas = WithWake(Rider(stance, pair, frame % 2), frame % 2);
+    Canvas canvas = WideRider(stance, pair, frame % 2);
     DrawBlast(canvas, Muzzle(stance.pose) + Point{kMargin, 0}, frame);
     return canvas;
 }

@@ -15,12 +15,13 @@ using orvik::kCrimson;
 using orvik::kJoggers;
 using orvik::kSkin;
 
-constexpr double kLegBone = 10, kUpperArm = 7, kForearm = 6;
+constexpr double kLegBone = 9.6, kUpperArm = 7, kForearm = 6;
 // From the hips to the collar, and from the collar to each shoulder.
 constexpr int kBack = 13;
-constexpr Point kNearShoulder{-2, 3.5}, kFarShoulder{2, 3.5};
+constexpr Point kNearShoulder{-2.5, 4.5}, kFarShoulder{2, 4.5};
 constexpr Point kBlasterGrip{3, 5}, kBlasterMuzzle{14, 3};
-constexpr Color kJoggersSheen{0x8c98c4};
+constexpr double kFarShade = 0.14;
+constexpr Color kJoggersSheen{0x9ca8d8}, kShadeBlue{0x30249c};
 
 // The far limbs lie in the body's shadow, a tone darker than the near ones.
 enum Side { kNear = 0, kFar = 1 };
@@ -35,20 +36,27 @@ Legend Materials(Side side) {
 }
 
 // clang-format off
-const std::vector<std::string_view> kJacket{".ZZz.....zz.",
-                                            ".zZZZzy.yzy.",
-                                            ".3yzzzzyzy1.",
-                                            "3332111Z1111",
-                                            "33222222z121",
-                                            "32222222z221",
-                                            "32222222z221",
-                                            "32222222z211",
-                                            ".3222221y21.",
-                                            ".2212221y11.",
-                                            ".2121111y11.",
-                                            ".zzzzyyyxyx.",
+const std::vector<std::string_view> kJacket{"..33222211..",
+                                            ".332222Z221.",
+                                            "3322222z2221",
+                                            "3222222z2221",
+                                            "3222222z2221",
+                                            "3222222z2211",
+                                            ".322221y221.",
+                                            ".221221y211.",
+                                            ".212111y111.",
+                                            ".zzzzyyxyyx.",
                                             ".JJJjjjjjj.."};
-constexpr Point kJacketHip{6, 13};
+constexpr Point kJacketHip{6, 11};
+
+// The collar stands up round his neck.
+const std::vector<std::string_view> kCollar{"ZZ.........",
+                                            "zZZ......y.",
+                                            "3yzZZZz.zy.",
+                                            "3321yzzZy1."};
+constexpr Point kCollarMiddle{5, 2};
+// The columns of the collar that pass in front of his jaw.
+constexpr int kCollarNearWidth = 5;
 
 const std::vector<std::string_view> kHands[] = {{".ddd.",
                                                  "ddddc",
@@ -89,6 +97,11 @@ Point Knee(Point hip, Point ankle) {
     return hip + half + half.Rotated(-90) * (bend / reach);
 }
 
+// A shape without the lone pixels that stick out of a small curve.
+Mask Smooth(const Mask& shape) {
+    return shape - (shape.Rim(-1, 0) & shape.Rim(1, 0)) - (shape.Rim(0, -1) & shape.Rim(0, 1));
+}
+
 // Cloth: one tone, lit along the upper left edge and shaded along the lower right.
 void Cloth(Canvas& canvas, const Mask& shape, Color shadow, Color tone, Color light) {
     canvas.Fill(shape, tone);
@@ -105,10 +118,11 @@ double SoleDrop(const Canvas& sneaker) {
 
 void DrawLeg(Canvas& canvas, const Pose& pose, const Leg& leg, Side side, int pair) {
     Canvas sneaker = WornSneaker(pair, leg.toe_down);
+    if (side == kFar) Tint(sneaker, sneaker.Silhouette().Shrunk(), kShadeBlue, kFarShade);
     const Point hip = pose.hip + Point{side == kNear ? -1.0 : 1.0, 0};
     const Point ankle{leg.ankle.x, std::min(leg.ankle.y, pose.floor - SoleDrop(sneaker))};
     const Point knee = Knee(hip, ankle);
-    const Mask trouser = Limb(hip, 3.3, knee, 2.7) | Limb(knee, 2.7, ankle, 1.9);
+    const Mask trouser = Smooth(Limb(hip, 3.3, knee, 2.8) | Limb(knee, 2.8, ankle, 2));
     canvas.Fill(trouser.Grown(), kInk);
     Cloth(canvas, trouser, kJoggers[1], kJoggers[side == kNear ? 3 : 2],
           side == kNear ? kJoggersSheen : kJoggers[3]);
@@ -117,7 +131,7 @@ void DrawLeg(Canvas& canvas, const Pose& pose, const Leg& leg, Side side, int pa
 
 void DrawArm(Canvas& canvas, Point shoulder, const Arm& arm, Side side) {
     const Point elbow = shoulder + Bone(arm.upper, kUpperArm), wrist = elbow + Bone(arm.fore, kForearm);
-    const Mask sleeve = Limb(shoulder, 2.6, elbow, 2.3) | Limb(elbow, 2.3, wrist, 2);
+    const Mask sleeve = Smooth(Limb(shoulder, 2.6, elbow, 2.4) | Limb(elbow, 2.4, wrist, 2));
     // The line fades where the sleeve is sewn to the jacket.
     const Mask seam = Disc(shoulder, 4) & canvas.Silhouette().Shrunk();
     canvas.Fill(sleeve.Grown() - seam, kInk);
@@ -141,7 +155,7 @@ void DrawJacket(Canvas& canvas, const Pose& pose) {
     const Canvas upright = Grid(kJacket, Materials(kNear));
     Canvas leaning(kFrame, kFrame);
     for (int row = 0; row < upright.Height(); ++row) {
-        const double slide = pose.lean * std::min(1.0, (kBack - row - 1) / (kBack - 3.0));
+        const double slide = pose.lean * std::min(1.0, (kJacketHip.y - row - 1) / (kJacketHip.y - 1));
         Pin(leaning, upright.Cropped(0, row, upright.Width(), 1), kJacketHip,
             pose.hip + Point{slide, 1.0 * row});
     }
@@ -150,18 +164,33 @@ void DrawJacket(Canvas& canvas, const Pose& pose) {
     canvas.Draw(leaning, 0, 0);
 }
 
-}  // namespace
-
-Canvas Figure(const Pose& pose, int pair) {
+// Everything above the hips, with the legs between the far arm and the rest.
+Canvas Assemble(const Pose& pose, const Canvas& legs) {
     Canvas canvas(kFrame, kFrame);
     const Point collar = Collar(pose);
     DrawArm(canvas, collar + kFarShoulder, pose.far_arm, kFar);
-    DrawLeg(canvas, pose, pose.far_leg, kFar, pair);
-    DrawLeg(canvas, pose, pose.near_leg, kNear, pair);
+    canvas.Draw(legs, 0, 0);
+    const Canvas neckband = Grid(kCollar, Materials(kNear));
+    PinOutlined(canvas, neckband, kCollarMiddle, collar);
     DrawJacket(canvas, pose);
-    PinOutlined(canvas, Head(pose.face), kNape, collar + pose.nod + Point{1, -1});
+    Pin(canvas, neckband, kCollarMiddle, collar);
+    PinOutlined(canvas, Head(pose.face), kNape, collar + pose.nod + Point{1, -2});
     DrawArm(canvas, collar + kNearShoulder, pose.near_arm, kNear);
+    Pin(canvas, neckband.Cropped(0, 0, kCollarNearWidth, 3), kCollarMiddle, collar);
     return canvas;
+}
+
+}  // namespace
+
+Canvas Figure(const Pose& pose, int pair) {
+    Canvas legs(kFrame, kFrame);
+    DrawLeg(legs, pose, pose.far_leg, kFar, pair);
+    DrawLeg(legs, pose, pose.near_leg, kNear, pair);
+    return Assemble(pose, legs);
+}
+
+Canvas Bust(const Pose& pose) {
+    return Assemble(pose, Canvas(0, 0));
 }
 
 Point Muzzle(const Pose& pose) {

@@ -37,6 +37,9 @@ struct Pose {
 // Orvik, outlined, in a pair of sneakers (from 0).
 Canvas Figure(const Pose& pose, int pair);
 
+// The same from the hips up, for a cockpit.
+Canvas Bust(const Pose& pose);
+
 // The mouth of the blaster, when the far hand holds it.
 Point Muzzle(const Pose& pose);
 

@@ -33,9 +33,9 @@ Canvas BoardSheet(int pair) {
     const int cruising = IsSpecial(pair) ? 2 : 1;
     return Strip(cruising + kShotFrames + 2, [&](int frame) {
         const int shot = frame - cruising;
-        if (shot < 0) return WithWake(Riding(Ride::kCruising, pair, frame), frame);
+        if (shot < 0) return RidingWide(Ride::kCruising, pair, frame);
         if (shot < kShotFrames) return Shooting(shot, pair);
-        return WithWake(Riding(shot == kShotFrames ? Ride::kInTheAir : Ride::kPushOff, pair));
+        return RidingWide(shot == kShotFrames ? Ride::kInTheAir : Ride::kPushOff, pair);
     });
 }
 

@@ -13,45 +13,55 @@ namespace {
 // One leg's way round. Two strides share an odd number of frames, so the way has two beats to a frame:
 // the near leg takes the even ones and the far leg, half a turn later, the odd ones.
 constexpr int kBeats = 2 * kRunFrames;
-constexpr Leg kStride[kBeats] = {{{37, kPlanted}, -15},                        // the heel strikes
-                                 {{32, kPlanted}, 0},   {{27, kPlanted}, 0},   // the knee gives
-                                 {{21, kPlanted}, 10},  {{15, kPlanted}, 40},  // the toe pushes off
-                                 {{12, 45}, 70},        {{10, 42}, 90},       {{10, 39}, 110},
-                                 {{11, 37}, 120},  // the heel flies up
-                                 {{13, 38}, 120},       {{16, 40}, 105},      {{20, 43}, 90},
-                                 {{26, 45}, 55},        {{32, 45}, 30},  // the knee drives
-                                 {{37, 45}, 10},        {{41, 44}, -10},      {{43, 45}, -25},  // the reach
-                                 {{41, 49}, -25}};
+constexpr Leg kStride[kBeats] = {{{37, kPlanted}, -15},  // the heel strikes
+                                 {{31, kPlanted}, 0},    // the sole slaps down
+                                 {{25, kPlanted}, 0},    // the knee gives
+                                 {{20, kPlanted}, 15},   // the heel lifts
+                                 {{14, kPlanted}, 45},   // the toe pushes off
+                                 {{11, 45}, 70},         // the leg trails
+                                 {{10, 42}, 90},         //
+                                 {{10, 39}, 110},        //
+                                 {{11, 37}, 120},        // the heel flies up
+                                 {{13, 37}, 120},        //
+                                 {{17, 39}, 100},        //
+                                 {{24, 42}, 60},         // it passes the other leg
+                                 {{29, 43}, 40},         //
+                                 {{33, 44}, 25},         // the knee drives
+                                 {{37, 44}, 10},         //
+                                 {{41, 43}, -10},        //
+                                 {{43, 44}, -25},        // the reach
+                                 {{41, 48}, -25}};
 // The height of the hips through one stride, and the head, which follows them a little late.
-constexpr double kHipRow[kRunFrames] = {36, 37, 38, 37, 36, 35, 34, 34, 35};
-constexpr double kHeadLag[kRunFrames] = {0, 0, 1, 1, 1, 1, 1, 0, 0};
+constexpr double kHipRow[kRunFrames] = {36, 37, 37, 36, 35, 34, 33, 33, 34};
+constexpr double kHeadLag[kRunFrames] = {0, 0, 1, 1, 1, 1, 1, 1, 1};
 // The beat at which a leg trails farthest, and so its arm leads.
 constexpr double kArmLeads = 6.5;
 
-constexpr Pose kInTheAir{.hip = {28, 36},
-                         .lean = 1,
-                         .near_leg = {{16, 46}, 65},
-                         .far_leg = {{38, 47}, 0},
-                         .near_arm = {-80, -115, Hand::kOpen},
-                         .far_arm = {75, 115, Hand::kOpen},
+constexpr Pose kInTheAir{.hip = {27, 35},
+                         .lean = 3,
+                         .near_leg = {{13, 42}, 80},
+                         .far_leg = {{39, 45}, -10},
+                         .near_arm = {-95, -130, Hand::kOpen},
+                         .far_arm = {80, 120, Hand::kOpen},
                          .face = Face::kWhoop};
-constexpr Pose kPushOff{.hip = {28, 36},
-                        .lean = 2,
-                        .near_leg = {{19, kPlanted}, 60},
-                        .far_leg = {{36, 41}, 25},
-                        .near_arm = {-55, -20},
-                        .far_arm = {100, 145},
-                        .face = Face::kStrain};
+constexpr Pose kPushOff{.hip = {27, 33},
+                        .lean = 3,
+                        .near_leg = {{17, kPlanted}, 45},
+                        .far_leg = {{36, 40}, 20},
+                        .near_arm = {-70, -30},
+                        .far_arm = {85, 135},
+                        .face = Face::kStrain,
+                        .nod = {0, 1}};
 
 Arm Swing(int beat) {
     const double lead = std::cos(2 * std::numbers::pi * (beat - kArmLeads) / kBeats);
-    return {-15 + 65 * lead, 60 + 68 * lead};
+    return {-20 + 74 * lead, 58 + 80 * lead};
 }
 
 Pose Running(int frame) {
     const int beat = 2 * frame, other = (beat + kRunFrames) % kBeats;
-    return {.hip = {27, kHipRow[beat % kRunFrames]},
-            .lean = 4,
+    return {.hip = {26, kHipRow[beat % kRunFrames]},
+            .lean = 6,
             .near_leg = kStride[beat],
             .far_leg = kStride[other],
             .near_arm = Swing(beat),
@@ -78,12 +88,12 @@ Canvas Dissolving(int frame) {
         // His back goes first. Each pair of rows has its own ragged edge, ahead of which he is whole.
         const double edge = 23 + 6 * Hash(y / 2, frame);
         const Color color = whole.Get(x, y);
-        const double glow = 0.3 + Brightness(color);
+        const double glow = 0.35 + 0.7 * Brightness(color);
         if (x >= edge) {
             const bool rim = color == kInk && !body.Shrunk().Has(x, y);
             canvas.Set(x, y, rim ? green[1] : color);
         } else {
-            canvas.Set(x, y, y % 2 == 0 ? green.At(glow + 0.15) : green.At(glow - 0.4));
+            canvas.Set(x, y, y % 2 == 0 ? green.At(glow) : green.At(glow * 0.4));
         }
     });
     // What he has lost trails behind in dashes.

@@ -40,9 +40,11 @@ Mask Twinkle(Point centre, int reach) {
 void Flame(Canvas& canvas, Point nozzle, double radius, Point tip, const Ramp& heat) {
     for (int tone = 0; tone < heat.Size(); ++tone) {
         const double size = 1 - static_cast<double>(tone) / (heat.Size() + 0.5);
-        const Point reach = (tip - nozzle) * size, belly = nozzle + reach * 0.25;
-        canvas.Fill(Limb(nozzle, radius * size * 0.75, belly, radius * size) |
-                        Limb(belly, radius * size, nozzle + reach, 0.4),
+        const Point reach = (tip - nozzle) * size, end = nozzle + reach;
+        const Point side = reach.Rotated(90) * (radius * size / std::hypot(reach.x, reach.y));
+        const Point belly = nozzle + reach * 0.25, waist = nozzle + reach * 0.6;
+        canvas.Fill(Blob({nozzle + side * 0.7, belly + side, waist + side * 0.6, end, end, waist - side * 0.6,
+                          belly - side, nozzle - side * 0.7}),
                     heat[tone]);
     }
 }

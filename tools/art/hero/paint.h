@@ -8,7 +8,7 @@ namespace art::hero {
 inline const Ramp kSteel{0x2c2e50, 0x565e86, 0x929cc0, 0xd0daec, 0xffffff};
 inline const Ramp kBrass{0x6a3a20, 0xb87420, 0xf0b432, 0xffe680};
 inline const Ramp kTeal{0x123c54, 0x16707c, 0x22aca4, 0x7ce8cc};
-// Jets, sparks and the blast. The dark end holds its own against a bright sky.
+// Jets, sparks and glass. The dark end holds its own against a bright sky.
 inline const Ramp kPlasma{0x3420a0, 0x2c6cf0, 0x3cd8f8, 0xb8fcff, 0xffffff};
 
 // Lays a picture down so that its pixel `anchor` falls on the pixel nearest to `at`.

@@ -62,7 +62,8 @@ Canvas WholeSaucer() {
 
     const Mask dome = (Ellipse(kHub - Point{0, 16}, 24, 27) & Box(0, 0, kSide, kHub.y - 4)) | cockpit;
     Canvas inside(kSide, kSide);
-    Solid(inside, RoundBox(34, 40, 8, 20, 3), kTeal);
+    Solid(inside, RoundBox(34, 44, 8, 16, 3), kTeal);
+    inside.Fill(Box(35, 48, 6, 1) | Box(35, 52, 6, 1), kTeal[1]);
     Solid(inside, Line({{64, 58}, {62, 46}}, 2), kSteel, 0);
     inside.Draw(Figure(kPilot, 0), kPilotLeft, kPilotTop);
     inside.Erase(inside.Whole() - dome);

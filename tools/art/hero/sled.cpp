@@ -25,7 +25,7 @@ constexpr Moment kMoments[kSledFrames] = {{0, 0, 22},
                                           {0, 1, 24},
                                           {0, 1, 29},
                                           {0, 0, 25},
-                                          {-12, 2, 30, Face::kStrain},
+                                          {-12, 2, 28, Face::kStrain},
                                           {-7, 2, 27, Face::kWhoop},
                                           {0, 2, 20, Face::kWhoop},
                                           {6, 2, 16},
@@ -61,18 +61,12 @@ public:
     void Driver() const {
         const Pose pose{.hip = {28, 40},
                         .lean = moment_.tilt < -10 ? -1 : 2,
-                        .near_leg = {{42, 38}},
-                        .far_leg = {{42, 38}},
-                        .near_arm = moment_.cheers ? Arm{-100, -150} : Arm{50, 95},
-                        .far_arm = {65, 100},
+                        .near_arm = moment_.cheers ? Arm{-115, -160} : Arm{55, 100 - moment_.tilt},
+                        .far_arm = {65, 105 - moment_.tilt},
                         .face = moment_.face};
         Solid(canvas_, Limb(At(-9, -16), 2.5, At(-7, 0), 3), kTeal);
-        Solid(canvas_, Line(At({{20, -4}, {17, -12}}), 2), kSteel, 0);
-        // His legs are out of sight in the nose.
-        Canvas driver = Figure(pose, 0);
-        driver.Erase(Box(35, 36, kFrame, kFrame) | Box(0, 40, kFrame, kFrame) |
-                     Box(34, 33, kFrame, 4).Moved(0, 1));
-        Pin(canvas_, driver, pose.hip, At(0, 0));
+        Solid(canvas_, Line(At({{19, -4}, {16, -13}}), 2), kSteel, 0);
+        Pin(canvas_, Bust(pose), pose.hip, At(0, -2));
     }
 
     void Hull() const {
