@@ -1,0 +1,56 @@
+#include "effects/effect_parts.h"
+#include "kit/passes.h"
+
+namespace art::effects {
+namespace {
+
+// Four frames of spin, then two of the glint that is left when it is taken.
+Canvas Coins() {
+    // clang-format off
+    const Canvas spaced = Grid({
+        ".....kkkkk..... ......kkk...... ......kkk...... ......kkk...... .......4....... .......3.......",
+        "...kk44433kk... .....k443k..... .....k443k..... .....k443k..... ...3...w...3... ..3.........3..",
+        "..k443333332k.. ....k44331k.... .....kw42k..... ....k24432k.... ....3.4w4.3.... ...............",
+        "..k432222332k.. ...k4322321k... .....k332k..... ...k2432232k... .....4www4..... .......4.......",
+        ".k4323ww43432k. ...k42w4421k... .....k221k..... ...k142w442k... ...44wwwww44... .......w.......",
+        ".k4323w433432k. ...k42w3421k... .....k332k..... ...k242w342k... .3wwwwwwwwwww3. 3....4www4....3",
+        ".k33234433421k. ...k3243421k... .....k221k..... ...k1324342k... ...44wwwww44... .......w.......",
+        ".k33233333421k. ...k3233421k... .....k332k..... ...k2323342k... .....4www4..... .......4.......",
+        "..k333444421k.. ...k3344211k... .....k221k..... ...k1334421k... ....3.4w4.3.... ...............",
+        "..k222222211k.. ....k22211k.... .....k221k..... ....k12221k.... ...3...w...3... ..3.........3..",
+        "...kk11111kk... .....k111k..... .....k111k..... .....k111k..... .......4....... ...............",
+        ".....kkkkk..... ......kkk...... ......kkk...... ......kkk...... ............... .......3.......",
+    }, {{'k', 0x3c1810}, {'1', kGold[1]}, {'2', kGold[2]}, {'3', kGold[3]}, {'4', kGold[4]}, {'w', kWhite}});
+    // clang-format on
+    return Strip(6, [&](int frame) { return spaced.Cropped(frame * 16, 0, 15, 12); });
+}
+
+// A glass cell, brim full, between steel caps.
+Canvas Battery() {
+    Canvas canvas(50, 20);
+    const auto drum = [&](const Mask& shape, const Ramp& ramp) {
+        constexpr int kToneOfRow[] = {2, 2, 2, 3, 4, 4, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1};
+        Cel(canvas, shape, ramp);
+        canvas.Paint(shape, [&](int, int y) { return ramp[kToneOfRow[y]]; });
+    };
+    drum(RoundBox(43, 6, 6, 8, 1.5), kGold);
+    for (int cell = 0; cell < 4; ++cell) drum(Box(8 + cell * 7, 2, 8, 16), kAqua);
+    drum(RoundBox(1, 1, 7, 18, 2), kSteel);
+    drum(RoundBox(36, 1, 9, 18, 2), kRed);
+    canvas.Fill(Box(38, 9, 5, 1) | Box(40, 7, 1, 5), kWhite);
+    canvas.Fill(Box(3, 9, 3, 1), kSteel[0]);
+    const Mask bolt = Polygon({{22, 1}, {28, 1}, {24, 8}, {29, 8}, {18, 19.5}, {21, 12}, {16, 12}});
+    canvas.Fill(bolt.Grown(), kInk);
+    Bevel(canvas, bolt, kGold);
+    Outline(canvas);
+    return canvas;
+}
+
+}  // namespace
+
+void AddPickups(Gallery& gallery) {
+    gallery.push_back({"coinmotion.png", Coins});
+    gallery.push_back({"battery.png", Battery});
+}
+
+}  // namespace art::effects

@@ -1,0 +1,133 @@
+#include "foes/biped.h"
+
+#include <cmath>
+
+#include "kit/passes.h"
+
+namespace art::foes {
+namespace {
+
+// One leg's round: heel strike, load, passing under the body, push, lift and swing.
+constexpr Foot kGait[kWalkFrames] = {{{-1, -0.12}, 22},  {{-0.4, 0}, 0},      {{0.3, 0}, 0},
+                                     {{1, -0.25}, -28}, {{0.75, -0.6}, -50}, {{-0.4, -0.6}, -5}};
+// The body sinks after each heel strike and rises over the straight leg.
+constexpr double kBounce[] = {0, 1, -1};
+
+Pose Walking(const Biped& foe, int step) {
+    const Point hip = foe.hip + Point{0, kBounce[step % 3]};
+    const Point neck = hip + foe.spine + Point{step % 3 == 1 ? -1.0 : 0.0, step % 3 == 1 ? 1.0 : 0.0};
+    const auto foot = [&](int phase, double aside) {
+        const Foot tread = Tread(phase, foe.stride);
+        return Foot{tread.at + Point{foe.hip.x + aside, static_cast<double>(foe.ground)}, tread.tilt};
+    };
+    const double back = Point{1, 0}.Rotated(step * 60 - 15).x;
+    const Point swing{std::round(back * foe.swing), -std::round(back * back * foe.swing / 3)};
+    return {hip,
+            neck,
+            foot(step + 3, -2),
+            foot(step, 1),
+            neck + foe.far_hand + Point{-swing.x, swing.y},
+            neck + foe.near_hand + swing,
+            kBounce[(step + 2) % 3]};
+}
+
+Pose Flattened(const Biped& foe) {
+    const Point floor{foe.size / 2.0, static_cast<double>(foe.ground)};
+    const double spread = foe.size * 0.36;
+    return {floor + Point{3, -3},
+            floor + Point{0, -3},
+            {floor + Point{-spread + 2, -4}, 70},
+            {floor + Point{spread - 3, -7}, -110},
+            floor + Point{-spread, -3},
+            floor + Point{spread - 4, -3},
+            4,
+            Mood::kOut};
+}
+
+Pose Thrown(const Biped& foe, Mood mood) {
+    const Point neck = foe.hip + Point{1, foe.spine.y};
+    const double leg = foe.ground - foe.hip.y, arm = foe.size * 0.24;
+    const double fling = mood == Mood::kOut ? 0.5 : -0.3;
+    return {foe.hip,
+            neck,
+            {foe.hip + Point{-leg * 0.95, leg * 0.5}, 55},
+            {foe.hip + Point{-leg * 0.3, leg * 0.9}, 20},
+            neck + Point{-arm * 1.3, arm * fling},
+            neck + Point{-arm * 0.7, arm * 0.6},
+            2,
+            mood};
+}
+
+Canvas Posed(const Biped& foe, const Pose& pose) {
+    Canvas figure(foe.size, foe.size);
+    foe.draw(figure, pose);
+    return figure;
+}
+
+// The box around everything drawn, by its first and last pixels.
+std::pair<Point, Point> Extent(const Canvas& figure) {
+    Point low{1e3, 1e3}, high;
+    figure.Silhouette().Each([&](int x, int y) {
+        low = {std::min<double>(low.x, x), std::min<double>(low.y, y)};
+        high = {std::max<double>(high.x, x), std::max<double>(high.y, y)};
+    });
+    return {low, high};
+}
+
+}  // namespace
+
+Foot Tread(int step, double stride) {
+    const Foot foot = kGait[step % kWalkFrames];
+    return {{std::round(foot.at.x * stride), std::round(foot.at.y * stride)}, foot.tilt};
+}
+
+Point Joint(Point from, Point to, double bend) {
+    const Point along = to - from;
+    return from + along * 0.5 + along.Rotated(90) * (bend / std::max(1.0, std::hypot(along.x, along.y)));
+}
+
+Canvas Outlined(Canvas figure) {
+    Outline(figure);
+    return figure;
+}
+
+Canvas Flashed(Canvas figure, Point wound) {
+    Tint(figure, figure.Whole(), kFire[4], 0.5);
+    Outline(figure);
+    figure.Fill(Star(wound, 7, 11, 4.5), kFire[2]);
+    figure.Fill(Star(wound, 7, 8, 3), kFire[4]);
+    return figure;
+}
+
+Canvas Grounded(const Canvas& figure, int ground) {
+    const auto [low, high] = Extent(figure);
+    const Point move{std::floor((figure.Width() - 1 - low.x - high.x) / 2), ground - 1 - high.y};
+    Canvas frame(figure.Width(), figure.Height());
+    Stick(frame, figure, move);
+    const Canvas star = Grid({"..4..", "43332", ".332.", ".2.2."}, {{'2', kGold[2]}, {'3', kGold[3]}, {'4', kGold[4]}});
+    const Point crown{figure.Width() / 2.0, std::max(5.0, low.y + move.y - 4)};
+    for (const Point at : Placed({{-13, 0}, {-2, -4}, {9, -1}}, crown)) Stick(frame, star, at);
+    return Outlined(frame);
+}
+
+Canvas WalkSheet(const Biped& foe) {
+    return Strip(kWalkFrames + 1, [&](int step) {
+        Canvas figure = Posed(foe, step < kWalkFrames ? Walking(foe, step) : Flattened(foe));
+        figure.Erase(Box(0, foe.ground, foe.size, foe.size));
+        return (step < kWalkFrames ? Outlined(figure) : Grounded(figure, foe.ground)).Mirrored();
+    });
+}
+
+Canvas ShotFrame(const Biped& foe, int frame) {
+    const Canvas figure = Posed(foe, Thrown(foe, frame < 2 ? Mood::kStruck : Mood::kOut));
+    const Point middle{foe.size / 2.0, foe.size / 2.0};
+    if (frame == 0) return Flashed(figure, foe.hip + Point{-foe.size * 0.22, foe.spine.y / 2});
+    if (frame == 1) return Outlined(figure.Rotated(40, middle));
+    return Grounded(figure.Rotated(90, middle), foe.ground);
+}
+
+Canvas ShotSheet(const Biped& foe) {
+    return Strip(3, [&](int frame) { return ShotFrame(foe, frame).Mirrored(); });
+}
+
+}  // namespace art::foes
