@@ -1,7 +1,44 @@
+#include "scenery/backdrop.h"
+#include "scenery/world_row.h"
 #include "subjects.h"
+#include "world1/space.h"
 
 namespace art {
+namespace {
 
-void AddWorld1(Gallery&) {}
+using namespace space;
+
+Canvas Sky() {
+    Canvas view = Nebula(kViewHeight, {230, 128}, 0.42);
+    ScatterStars(view, 900, 240);
+    return view;
+}
+
+Canvas Row() {
+    Canvas view = Nebula(kRowHeight, {420, 50}, 0.3);
+    ScatterStars(view, 260, kRowHeight);
+    DrawCentred(view, RingedPlanet(27), 600, 31);
+    DrawCentred(view, WheelStation(34), 272, 36);
+    for (const int x : {60, 150, 700, 800}) DrawCentred(view, Asteroid(5 + x % 7, x), x, 16 + x % 31);
+    return WorldRow(view, 1, "DEEP SPACE", kCyan);
+}
+
+}  // namespace
+
+void AddWorld1(Gallery& gallery) {
+    gallery.insert(gallery.end(), {
+                                      {"lvl1bk5.png", [] { return LayerFile(Sky(), 850, 192); }},
+                                      {"lvl1bk4.png", [] { return LayerFile(DriftingStars(), 850, 96); }},
+                                      {"lvl1bk3.png", [] { return LayerFile(Planets(), 850, 160); }},
+                                      {"lvl1bk2.png", [] { return LayerFile(Highlands(), 435, 160); }},
+                                      {"lvl1bk1.png", [] { return LayerFile(NearCrags(), 850, 32); }},
+                                      {"lvl1bk0.png", [] { return LayerFile(Wreckage(), 435, 160); }},
+                                      {"platform1.png", [] { return Deck(196); }},
+                                      {"platform2.png", [] { return Deck(448); }},
+                                      {"platform3.png", [] { return Deck(700); }},
+                                      {"lvl1foreground.png", Satellite},
+                                      {"lvl1.png", Row},
+                                  });
+}
 
 }  // namespace art

@@ -1,0 +1,117 @@
+#include <cmath>
+
+#include "kit/noise.h"
+#include "kit/passes.h"
+#include "scenery/backdrop.h"
+#include "scenery/crags.h"
+#include "world1/space.h"
+
+namespace art::space {
+namespace {
+
+const Ramp kGasGiant{0x1a1448, 0x20205e, 0x243676, 0x27528c, 0x2c729e,
+                     0x3896ae, 0x52bcc0, 0x8adcd2, 0xc4f2e0};
+const Ramp kRings{0x281a56, 0x4c2e7e, 0x7a4698, 0xaa64ac, 0xd48cc0, 0xf0bcd6};
+const Ramp kStone{0x1c1240, 0x2c1e58, 0x423074, 0x5e4890, 0x8268ac};
+
+// The rings lean by this many degrees and are this much flatter than a circle. They reach from
+// and to so many radii of the planet.
+constexpr double kRingLean = -17, kRingFlatness = 0.27, kRingsFrom = 1.3, kRingsTo = 2.05;
+
+// How squarely the light falls on a ball of radius 1 at a point of its disc.
+double Daylight(Point p) {
+    const double z = std::sqrt(std::max(0.0, 1 - p.x * p.x - p.y * p.y));
+    return std::max(0.0, -0.66 * p.x - 0.5 * p.y + 0.56 * z);
+}
+
+// The brightness of the rings at a point, in radii along and across them; 0 where there are none.
+double RingAt(Point p) {
+    constexpr double kBands[] = {0.3, 0.45, 0.6, 0.8, 1, 0.8, 0.85, 0, 0.6, 0.8, 0.6, 0.4};
+    const double out = (std::hypot(p.x, p.y / kRingFlatness) - kRingsFrom) / (kRingsTo - kRingsFrom);
+    return out < 0 || out >= 1 ? 0 : kBands[static_cast<int>(out * std::size(kBands))];
+}
+
+// The brightness of the planet's belts of cloud, which bend around one great storm.
+double CloudAt(Point p) {
+    const Noise belts{8, 9, 2}, eddies{9, 11, 2};
+    const double z = std::sqrt(std::max(0.0, 1 - p.x * p.x - p.y * p.y));
+    const double latitude = p.y - z * kRingFlatness;
+    const double storm = std::hypot((p.x + 0.2) / 0.24, (latitude + 0.52) / 0.11);
+    if (storm < 1) return storm < 0.35 ? 0.25 : storm < 0.72 ? 1.1 : 0.1;
+    return std::round(belts(latitude * 62 + 6 * eddies(std::asin(p.x) * 50, latitude * 110)) * 5) / 5;
+}
+
+}  // namespace
+
+Canvas RingedPlanet(int radius) {
+    Canvas planet(radius * 9 / 2, radius * 5 / 2);
+    const Point centre{planet.Width() / 2.0, planet.Height() / 2.0};
+    planet.Paint(planet.Whole(), [&](int x, int y) {
+        const Point p = (Point{x + 0.5, y + 0.5} - centre) * (1.0 / radius), level = p.Rotated(-kRingLean);
+        const double out = std::hypot(p.x, p.y), ring = RingAt(level);
+        if (ring > 0 && (out > 1 || level.y > 0)) {
+            const bool eclipsed =
+                level.x > 0 && level.y < 0.1 && std::hypot(level.x - 0.5, level.y * 1.1) < 1;
+            return kRings.Dithered(eclipsed ? ring * 0.25 : ring * (0.84 - 0.12 * level.x), x, y, 0.3);
+        }
+        if (out > 1) return kCyan[2].WithAlpha(out < 1.05 && p.x + p.y < -0.2 ? 0.16 : 0);
+        double brightness =
+            std::pow(Daylight(p), 0.85) * (0.52 + 0.62 * CloudAt(level)) + 0.07 * CloudAt(level);
+        if (level.y > 0 && RingAt({level.x, level.y - 0.11}) > 0) brightness *= 0.4;
+        if (out > 1 - 1.5 / radius && Daylight(p) == 0) return kNebula[5];
+        return kGasGiant.Dithered(brightness, x, y, 0.5);
+    });
+    return planet;
+}
+
+Canvas Moon(int radius, const Ramp& ramp, int seed) {
+    const Noise seas{seed, radius * 0.55, 3};
+    const Point centre{radius + 0.0, radius + 0.0};
+    Canvas moon(2 * radius, 2 * radius);
+    moon.Paint(Disc(centre, radius), [&](int x, int y) {
+        const double ground = seas(x, y) < 0.46 ? 0.62 : seas(x - 1, y - 1) < 0.46 ? 1.2 : 0.95;
+        return ramp.Dithered(Daylight((Point{x + 0.5, y + 0.5} - centre) * (1.0 / radius)) * ground, x, y,
+                             0.5);
+    });
+    return moon;
+}
+
+Canvas Asteroid(int radius, int seed) {
+    Random random(seed);
+    Canvas rock(3 * radius, 3 * radius);
+    const Point centre{1.5 * radius, 1.5 * radius};
+    const double lean = random.Real(-50, 50);
+    Points corners;
+    for (int angle = 0; angle < 360; angle += 40) {
+        const Point corner = Point{radius * random.Real(0.78, 1.1), 0}.Rotated(angle);
+        corners.push_back(centre + Point{corner.x * 1.2, corner.y * 0.85}.Rotated(lean));
+    }
+    const Mask body = Polygon(corners);
+    // Facets run from each side to an off-centre crown.
+    const Point crown = centre + Point{-0.15, -0.2} * radius;
+    rock.Fill(body, kStone[2]);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point a = corners[i], b = corners[(i + 1) % corners.size()], out = (a + b) * 0.5 - centre;
+        const double light = 0.48 - 0.5 * (0.6 * out.x + 0.8 * out.y) / radius;
+        rock.Fill(body & Weathered(Polygon({a, b, (b + crown) * 0.5, (a + crown) * 0.5}), 1.2, 4, seed),
+                  kStone.At(light));
+    }
+    for (int pit = 0; pit < radius / 4; ++pit) {
+        const Point at = crown + Point{radius * 0.38, 0}.Rotated(lean + pit * 125);
+        DrawCrater(rock, at, radius * (0.27 - 0.05 * pit), radius * (0.22 - 0.04 * pit), kStone);
+    }
+    rock.Erase(rock.Whole() - body);
+    rock.Fill(body.Rim(1, 1) & body.Rim(0, 1), kNebula[6]);
+    return rock;
+}
+
+Canvas Planets() {
+    Canvas view = BlankView(kLayerWidth);
+    DrawCentred(view, RingedPlanet(58), 366, 116);
+    DrawCentred(view, Moon(9, kRings, 3), 470, 168);
+    DrawCentred(view, Moon(34, kRings, 14), 760, 100);
+    DrawCentred(view, Moon(11, kGasGiant, 5), 826, 138);
+    return view;
+}
+
+}  // namespace art::space

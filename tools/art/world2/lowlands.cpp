@@ -1,0 +1,119 @@
+#include <cmath>
+
+#include "kit/noise.h"
+#include "kit/passes.h"
+#include "scenery/backdrop.h"
+#include "scenery/crags.h"
+#include "world2/desert.h"
+
+namespace art::desert {
+namespace {
+
+const Ramp kDune{0x7c4060, 0x8c4a64, 0xa05866, 0xbc6c62, 0xd88866};
+const Ramp kBone{0x8c5068, 0xb07878, 0xd09c88, 0xe4b898};
+const Ramp kScrub{0x542c50, 0x643858, 0x7c4c5c, 0xa86c5c};
+const Ramp kWater{0x22284e, 0x2c3462, 0x3c4274, 0x544e84, 0x785c8c, 0xa46c88, 0xd48880, 0xf0b080};
+
+constexpr int kDuneFoot = 286, kShoreRow = 282;
+
+// A dune: rippled and lit on the windward side of its winding crest, smooth and shaded beyond.
+void DrawDune(Canvas& canvas, Point summit, double reach, const Ramp& sand) {
+    const double height = kDuneFoot - summit.y;
+    const Noise ripples{61, 14};
+    const int left = static_cast<int>(summit.x - reach);
+    const Mask dune = Mask::Where(
+        left, static_cast<int>(summit.y), static_cast<int>(2 * reach), static_cast<int>(height) + 1,
+        [&](int x, int y) {
+            const double out = std::abs(x - summit.x) / (x < summit.x ? reach : reach * 0.8);
+            return out < 1 && y - summit.y >= height * (1 - std::pow(1 - out * out, 2) * (1 - 0.45 * out));
+        });
+    canvas.Paint(dune, [&](int x, int y) {
+        const double down = y - summit.y;
+        const double off_crest = x - summit.x - std::sin(down * 0.17) * (8 + down * 0.5) + down * 0.7;
+        if (off_crest > 0) return sand.Dithered(std::min(off_crest / 200, 0.3), x, y, 0.5);
+        if (off_crest > -2.5 || !dune.Has(x, y - 1)) return sand.At(1.1 - down / 70);
+        const bool ripple = std::fmod(y + x * 0.14 + 4 * ripples(x, y) + 100, 4) < 1;
+        return sand.Dithered(0.86 + off_crest / 260 - down / 110 - 0.16 * ripple, x, y, 0.3);
+    });
+}
+
+// The ribs and the horned skull of some giant, sinking into the sand.
+void DrawSkeleton(Canvas& canvas, Point neck) {
+    const auto bone = [&](const Mask& shape) { Bevel(canvas, shape, kBone); };
+    canvas.Fill(Ellipse(neck + Point{30, 1}, 52, 2), kDune[1]);
+    for (int rib = 0; rib < 6; ++rib) {
+        const Point root = neck + Point{14.0 + rib * 10, 0};
+        const double height = 27 - std::abs(rib - 1.5) * 4;
+        bone(Curve({root, root + Point{-4, -height * 0.5}, root + Point{-1, -height * 0.85}}, 3) |
+             Line({root + Point{-1, -height * 0.85}, root + Point{4, -height}}, 2));
+    }
+    bone(Curve({neck + Point{-2, -11}, neck + Point{1, -18}, neck + Point{-4, -24}}, 2.6));
+    bone(Blob({neck + Point{4, 0}, neck + Point{2, -12}, neck + Point{-9, -13}, neck + Point{-25, -5},
+               neck + Point{-24, 0}}));
+    canvas.Fill(Ellipse(neck + Point{-6, -7}, 3, 2.4) | Disc(neck + Point{-20, -4}, 1), kDune[0]);
+}
+
+void DrawWater(Canvas& view) {
+    const Noise ripples{62, 30, 2, kLayerWidth}, glints{63, 16, 1, kLayerWidth},
+        mirrored{64, 26, 2, kLayerWidth};
+    view.Paint(Box(0, kShoreRow, kLayerWidth, 100), [&](int x, int y) {
+        const double near = (y - kShoreRow) / 62.0, row = 62 * std::sqrt(near);
+        if (y - kShoreRow < 7 * mirrored(x + y % 2 * 5)) return kWater[3];
+        const double glint = glints(x + y * 37, y * 16) > 0.88 ? 0.2 : 0;
+        return kWater.At(0.78 - 0.66 * std::pow(near, 0.7) + 0.3 * (ripples(x, row * 14) - 0.5) + glint);
+    });
+}
+
+void DrawReeds(Canvas& view, int x, int count) {
+    for (int reed = 0; reed < count; ++reed) {
+        const double height = 6 + 9 * Hash(x, reed), root = x + 2 * reed + 0.5;
+        const Point tip{root + (reed - count / 2) * 0.8, kShoreRow + 2 - height};
+        view.Fill(Line({{root, kShoreRow + 2.0}, tip}), kScrub[reed % 3]);
+    }
+}
+
+}  // namespace
+
+Canvas Dunes() {
+    Canvas view = BlankView(kLayerWidth);
+    Random random(65);
+    view.Fill(Box(0, 262, kLayerWidth, 40), kDune[1]);
+    for (int x = 0; x < kLayerWidth; x += 128) {
+        const double across = x + random.Int(-25, 25), top = random.Int(228, 240);
+        DrawDune(view, {across, top}, 150, kDune.Toward(kMesa[2], 0.3));
+    }
+    for (const int x : {84, 104, 330, 566, 590, 760, 930})
+        DrawSaguaro(view, {x + 0.5, 260}, 20 + x % 13, kScrub.Toward(kMesa[1], 0.4));
+    for (int x = 70; x < kLayerWidth; x += 171) DrawDune(view, {x + 0.0, random.Real(244, 254)}, 170, kDune);
+    DrawSkeleton(view, {440, 262});
+    return view;
+}
+
+Canvas River() {
+    Canvas view = BlankView(kLayerWidth);
+    DrawWater(view);
+    DrawPalm(view, {286, kShoreRow - 2}, 40, -8, kScrub);
+    DrawPalm(view, {298, kShoreRow - 2}, 30, 12, kScrub);
+    DrawPalm(view, {770, kShoreRow - 2}, 42, 9, kScrub);
+    for (const int x : {60, 540, 930}) DrawSaguaro(view, {x + 0.5, kShoreRow - 3}, 30 + x % 11, kScrub);
+
+    const Noise bank{66, 50, 3, kLayerWidth};
+    const Mask shore = Under(kLayerWidth, kShoreRow, [&](int x) { return kShoreRow - 2 - 10 * bank(x); });
+    Shade(view, shore | shore.Moved(kLayerWidth, 0), {kScrub[1], kDune[0], kDune[1]},
+          {.level = 0.5, .contrast = 0.6});
+    Random random(67);
+    for (int x = 0; x < kLayerWidth; x += random.Int(18, 50)) {
+        const double size = random.Real(3, 7);
+        if (random.Chance(0.35)) {
+            DrawReeds(view, x, static_cast<int>(size) + 2);
+        } else if (random.Chance(0.5)) {
+            DrawAgave(view, {x + 0.0, kShoreRow - 3}, size + 5, kScrub);
+        } else {
+            const Mask boulder = Weathered(Ellipse({x + 0.0, kShoreRow}, size * 1.5, size), 1.5, 5, x);
+            Shade(view, boulder & Box(x - 20, 0, 40, kShoreRow + 2), kScrub, {.level = 0.4, .contrast = 0.6});
+        }
+    }
+    return view;
+}
+
+}  // namespace art::desert

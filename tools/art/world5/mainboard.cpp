@@ -1,0 +1,116 @@
+#include <cmath>
+#include <numbers>
+
+#include "kit/noise.h"
+#include "kit/passes.h"
+#include "scenery/backdrop.h"
+#include "world5/machine.h"
+
+namespace art::machine {
+namespace {
+
+// The brightness of the iris at a distance from its middle, in radii, and a share of a turn.
+double Iris(double out, double turn) {
+    const auto dashed = [turn](int dashes, double share) { return std::fmod(turn * dashes, 1) < share; };
+    if (out < 0.2) return 0;
+    if (out < 0.27) return 1;
+    if (out < 0.56) return (dashed(20, 0.6) ? 1.05 : 0.85) - out * 0.8;
+    if (out < 0.63) return 0;
+    if (out < 0.76) return dashed(5, 0.78) ? 0.66 : 0.16;
+    if (out < 0.82) return 0;
+    if (out < 0.94) return dashed(36, 0.45) ? 0.5 : 0.16;
+    return 0.66;
+}
+
+void DrawMemoryChip(Canvas& canvas, int left, int top) {
+    constexpr int kWidth = 15, kHeight = 30;
+    for (int y = top + 3; y < top + kHeight - 2; y += 4)
+        canvas.Fill(Box(left - 3, y, kWidth + 6, 2), kDeep[3]);
+    Bevel(canvas, Box(left, top, kWidth, kHeight), {kDeep[0], kDeep[1], kDeep[3]});
+    canvas.Fill(Disc({left + 7.5, top + 0.0}, 3) & Box(left, top, kWidth, 4), kDeep[0]);
+    for (int row = 0; row < 3; ++row)
+        canvas.Draw(Bit((left + row) % 2, false, kDeep[3]), left + 6, top + 6 + 7 * row);
+}
+
+}  // namespace
+
+void DrawTrace(Canvas& canvas, const Points& through, Color track, Color ring) {
+    for (std::size_t i = 1; i < through.size(); ++i) {
+        const Point leg = through[i] - through[i - 1];
+        const double steps = std::max({std::abs(leg.x), std::abs(leg.y), 1.0});
+        for (int step = 0; step <= steps; ++step) {
+            const Point p = through[i - 1] + leg * (step / steps);
+            canvas.Set(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)), track);
+        }
+    }
+    DrawCentred(canvas, Grid({"###", "#o#", "###"}, {{'#', ring}, {'o', kPhosphor[0]}}),
+                static_cast<int>(std::lround(through.back().x)),
+                static_cast<int>(std::lround(through.back().y)));
+}
+
+void DrawCore(Canvas& canvas, Point centre, double radius) {
+    const auto diamond = [&](double reach) {
+        const Mask square = Disc(centre, reach * 1.5);
+        return Mask::Where(square.Left(), square.Top(), square.Width(), square.Height(), [&](int x, int y) {
+            const double dx = std::abs(x + 0.5 - centre.x), dy = std::abs(y + 0.5 - centre.y);
+            return dx + dy < reach && std::max(dx, dy) < reach * 0.88;
+        });
+    };
+    const Mask chip = diamond(radius * 1.72);
+    canvas.Paint(diamond(radius * 1.72 + 7) - chip, [&](int x, int y) {
+        const bool rising = (x < centre.x) == (y < centre.y);
+        return (rising ? x - y + 600 : x + y) % 6 < 3 ? kDeep[3] : kClear;
+    });
+    Bevel(canvas, chip, {kDeep[2], kDeep[1], kDeep[4]}, 2);
+    const Mask inlay = diamond(radius * 1.72 - 7);
+    canvas.Fill(inlay - inlay.Shrunk(), kDeep[2]);
+    for (int degrees = 0; degrees < 360; degrees += 90)
+        canvas.Fill(Disc(centre + Point{radius * 1.22, 0}.Rotated(degrees), 2), kDeep[4]);
+    canvas.Paint(Disc(centre, radius), [&](int x, int y) {
+        const Point p = Point{x + 0.5, y + 0.5} - centre;
+        return kPhosphor.At(
+            Iris(std::hypot(p.x, p.y) / radius, std::atan2(p.y, p.x) / (2 * std::numbers::pi) + 1));
+    });
+    canvas.Fill(Disc(centre + Point{-0.14, -0.16} * radius, radius * 0.09), kPhosphor[6]);
+}
+
+Canvas Mainboard() {
+    constexpr int kWidth = 353, kLastRow = 184;
+    constexpr Point kCore{250, 98};
+    Canvas view = BlankView(kWidth);
+    view.Paint(Box(0, 0, kWidth, kLastRow), [&](int x, int y) {
+        const double away = std::hypot(std::remainder(x - kCore.x, kWidth) * 0.55, y - kCore.y);
+        const Ramp glow{kClear, kDeep[0], Mix(kDeep[0], kDeep[1], 0.5), kDeep[1]};
+        return x % 8 == 0 && y % 8 == 0 && away > 50 && x < kWidth - 1
+                   ? kDeep[1]
+                   : glow.Dithered(1.5 - away / 58, x, y, 0.8);
+    });
+
+    // Four buses leave the core, and others come down from above.
+    Random random(53);
+    for (const double side : {-1, 1}) {
+        for (const double up : {-1, 1}) {
+            for (int wire = 0; wire < 6; ++wire) {
+                const Point pin{56 - 6.0 * wire, 14 + 6.0 * wire}, bend = pin + Point{8, 8};
+                const Point end = bend + Point{random.Int(30, 80) + 0.0, 0};
+                const auto at = [&](Point p) { return kCore + Point{p.x * side, p.y * up}; };
+                DrawTrace(view, {at(pin), at(bend), at(end)}, kDeep[2], kDeep[3 + wire % 2]);
+            }
+        }
+    }
+    for (int wire = 0; wire < 9; ++wire) {
+        const double x = 44 + 6 * wire, bend = 52 - 3 * wire;
+        DrawTrace(view, {{x, 0}, {x, bend}, {x + 10, bend + 10}, {x + 10, random.Int(66, 78) + 0.0}},
+                  kDeep[2], kDeep[3]);
+        DrawTrace(view, {{x + 10, 120}, {x + 10, bend + 82}, {x, bend + 92}, {x, random.Int(148, 178) + 0.0}},
+                  kDeep[2], kDeep[3]);
+        DrawTrace(view,
+                  {{kCore.x - 24 + 6 * wire, 0}, {kCore.x - 24 + 6 * wire, 14.0 + 4 * std::abs(wire - 4)}},
+                  kDeep[2], kDeep[3]);
+    }
+    for (const int left : {46, 71, 96}) DrawMemoryChip(view, left, 86);
+    DrawCore(view, kCore, 36);
+    return view;
+}
+
+}  // namespace art::machine
