@@ -14,8 +14,8 @@ constexpr Lighting kTurnedMetal{.roundness = 6, .contrast = 0.55};
 Pose Floating(int frame) {
     return {.hip = {28, 35},
             .lean = 0,
-            .near_leg = {{21, 43.0 - frame}, 30},
-            .far_leg = {{33, 44.0 - frame}, 10},
+            .near_leg = {{21, 42.0 - frame}, 25},
+            .far_leg = {{33, 43.0 - frame}, 10},
             .near_arm = {-40, -85.0 - 20 * frame, Hand::kOpen},
             .far_arm = {40, 95.0 + 20 * frame, Hand::kOpen},
             .face = frame == 0 ? Face::kGrin : Face::kWhoop};
@@ -61,7 +61,7 @@ Canvas Capsule(int frame) {
     // Rings of light climb behind him.
     for (int row = 18 + 7 * frame; row < kGlassBottom; row += 14)
         canvas.Fill(Ellipse({kMiddle, 1.0 * row}, 27, 5).Rim(0, -1) & glass, kPlasma[2]);
-    canvas.Draw(Figure(Floating(frame), 0), kMiddle - 29, kGlassTop + frame);
+    canvas.Draw(Figure(Floating(frame), 0), kMiddle - 29, kGlassTop + 1 + frame);
     Glaze(canvas, glass);
     canvas.Fill((glass.Shrunk(3) - glass.Shrunk(5)) & Box(0, 0, kMiddle - 17, 27), kPlasma[4]);
     canvas.Fill((glass.Shrunk(3) - glass.Shrunk(4)) & Box(kMiddle + 19, 42, kMiddle, 14), kPlasma[3]);

@@ -58,14 +58,14 @@ constexpr Point kCollarMiddle{5, 2};
 // The columns of the collar that pass in front of his jaw.
 constexpr int kCollarNearWidth = 5;
 
-const std::vector<std::string_view> kHands[] = {{".ddd.",
-                                                 "ddddc",
-                                                 "ddccb",
+const std::vector<std::string_view> kHands[] = {{".ddc.",
+                                                 "ddccc",
+                                                 "dcccb",
                                                  ".cbb."},
                                                 {"..d...",
-                                                 ".dd.dd",
-                                                 "dddddc",
-                                                 "ddddcc",
+                                                 ".dc.dd",
+                                                 "ddcccc",
+                                                 "dccccb",
                                                  ".ccbb."},
                                                 {"..HH.......TT.",
                                                  ".HHHHHHHTkTSSp",
@@ -97,11 +97,6 @@ Point Knee(Point hip, Point ankle) {
     return hip + half + half.Rotated(-90) * (bend / reach);
 }
 
-// A shape without the lone pixels that stick out of a small curve.
-Mask Smooth(const Mask& shape) {
-    return shape - (shape.Rim(-1, 0) & shape.Rim(1, 0)) - (shape.Rim(0, -1) & shape.Rim(0, 1));
-}
-
 // Cloth: one tone, lit along the upper left edge and shaded along the lower right.
 void Cloth(Canvas& canvas, const Mask& shape, Color shadow, Color tone, Color light) {
     canvas.Fill(shape, tone);
@@ -122,7 +117,7 @@ void DrawLeg(Canvas& canvas, const Pose& pose, const Leg& leg, Side side, int pa
     const Point hip = pose.hip + Point{side == kNear ? -1.0 : 1.0, 0};
     const Point ankle{leg.ankle.x, std::min(leg.ankle.y, pose.floor - SoleDrop(sneaker))};
     const Point knee = Knee(hip, ankle);
-    const Mask trouser = Smooth(Limb(hip, 3.3, knee, 2.8) | Limb(knee, 2.8, ankle, 2));
+    const Mask trouser = Deburred(Limb(hip, 3.3, knee, 2.8) | Limb(knee, 2.8, ankle, 2));
     canvas.Fill(trouser.Grown(), kInk);
     Cloth(canvas, trouser, kJoggers[1], kJoggers[side == kNear ? 3 : 2],
           side == kNear ? kJoggersSheen : kJoggers[3]);
@@ -131,7 +126,7 @@ void DrawLeg(Canvas& canvas, const Pose& pose, const Leg& leg, Side side, int pa
 
 void DrawArm(Canvas& canvas, Point shoulder, const Arm& arm, Side side) {
     const Point elbow = shoulder + Bone(arm.upper, kUpperArm), wrist = elbow + Bone(arm.fore, kForearm);
-    const Mask sleeve = Smooth(Limb(shoulder, 2.6, elbow, 2.4) | Limb(elbow, 2.4, wrist, 2));
+    const Mask sleeve = Deburred(Limb(shoulder, 2.6, elbow, 2.4) | Limb(elbow, 2.4, wrist, 2));
     // The line fades where the sleeve is sewn to the jacket.
     const Mask seam = Disc(shoulder, 4) & canvas.Silhouette().Shrunk();
     canvas.Fill(sleeve.Grown() - seam, kInk);

@@ -7,7 +7,7 @@ namespace art::hero {
 enum class Face { kGrin, kWhoop, kStrain, kAim };
 
 // The pixel of the head's picture that rests on the collar.
-inline constexpr Point kNape{10, 18};
+inline constexpr Point kNape{10, 19};
 
 // Orvik's head, turned three quarters to the right, without its outline.
 Canvas Head(Face face);

@@ -14,26 +14,26 @@ namespace {
 // the near leg takes the even ones and the far leg, half a turn later, the odd ones.
 constexpr int kBeats = 2 * kRunFrames;
 constexpr Leg kStride[kBeats] = {{{37, kPlanted}, -15},  // the heel strikes
-                                 {{31, kPlanted}, 0},    // the sole slaps down
-                                 {{25, kPlanted}, 0},    // the knee gives
-                                 {{20, kPlanted}, 15},   // the heel lifts
+                                 {{32, kPlanted}, 0},    // the sole slaps down
+                                 {{26, kPlanted}, 0},    // the knee gives
+                                 {{19, kPlanted}, 20},   // the heel lifts
                                  {{14, kPlanted}, 45},   // the toe pushes off
                                  {{11, 45}, 70},         // the leg trails
                                  {{10, 42}, 90},         //
                                  {{10, 39}, 110},        //
                                  {{11, 37}, 120},        // the heel flies up
                                  {{13, 37}, 120},        //
-                                 {{17, 39}, 100},        //
-                                 {{24, 42}, 60},         // it passes the other leg
-                                 {{29, 43}, 40},         //
-                                 {{33, 44}, 25},         // the knee drives
-                                 {{37, 44}, 10},         //
+                                 {{15, 39}, 105},        //
+                                 {{20, 42}, 80},         // it passes the other leg
+                                 {{31, 44}, 30},         //
+                                 {{35, 43}, 20},         // the knee drives
+                                 {{38, 43}, 5},          //
                                  {{41, 43}, -10},        //
                                  {{43, 44}, -25},        // the reach
                                  {{41, 48}, -25}};
 // The height of the hips through one stride, and the head, which follows them a little late.
-constexpr double kHipRow[kRunFrames] = {36, 37, 37, 36, 35, 34, 33, 33, 34};
-constexpr double kHeadLag[kRunFrames] = {0, 0, 1, 1, 1, 1, 1, 1, 1};
+constexpr double kHipRow[kRunFrames] = {36, 37, 38, 37, 36, 35, 34, 34, 35};
+constexpr double kHeadLag[kRunFrames] = {0, 0, 0, 1, 1, 1, 1, 1, 1};
 // The beat at which a leg trails farthest, and so its arm leads.
 constexpr double kArmLeads = 6.5;
 
@@ -44,10 +44,10 @@ constexpr Pose kInTheAir{.hip = {27, 35},
                          .near_arm = {-95, -130, Hand::kOpen},
                          .far_arm = {80, 120, Hand::kOpen},
                          .face = Face::kWhoop};
-constexpr Pose kPushOff{.hip = {27, 33},
+constexpr Pose kPushOff{.hip = {27, 34},
                         .lean = 3,
                         .near_leg = {{17, kPlanted}, 45},
-                        .far_leg = {{36, 40}, 20},
+                        .far_leg = {{37, 42}, 15},
                         .near_arm = {-70, -30},
                         .far_arm = {85, 135},
                         .face = Face::kStrain,
@@ -55,7 +55,7 @@ constexpr Pose kPushOff{.hip = {27, 33},
 
 Arm Swing(int beat) {
     const double lead = std::cos(2 * std::numbers::pi * (beat - kArmLeads) / kBeats);
-    return {-20 + 74 * lead, 58 + 80 * lead};
+    return {-20 + 74 * lead, 80 + 72 * lead - 26 * lead * lead};
 }
 
 Pose Running(int frame) {

@@ -109,6 +109,10 @@ Mask Mask::Shrunk(int pixels) const {
     return (*this & Moved(1, 0) & Moved(-1, 0) & Moved(0, 1) & Moved(0, -1)).Shrunk(pixels - 1);
 }
 
+Mask Deburred(const Mask& shape) {
+    return shape - (shape.Rim(-1, 0) & shape.Rim(1, 0)) - (shape.Rim(0, -1) & shape.Rim(0, 1));
+}
+
 Mask Box(int left, int top, int width, int height) {
     return Mask::Where(left, top, width, height, [](int, int) { return true; });
 }

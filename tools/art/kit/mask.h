@@ -67,6 +67,9 @@ private:
     std::vector<uint8_t> pixels_;
 };
 
+// A shape without the lone pixels that stick out of it.
+Mask Deburred(const Mask& shape);
+
 Mask Box(int left, int top, int width, int height);
 Mask RoundBox(int left, int top, int width, int height, double radius);
 Mask Ellipse(Point centre, double radius_x, double radius_y, double degrees = 0);

@@ -43,6 +43,8 @@ Canvas CloseUp(int pair) {
 
 // A worn sneaker is first painted this many times too large.
 constexpr int kFineness = 6;
+// On the foot it stands taller on its sole than in its box, which leaves its panels room to show.
+constexpr double kChunkiness = 1.2, kSole = (kWornAnkle.y + kWornSoleDrop - 1) * kFineness;
 
 // The flat colours of a worn sneaker, and how much each counts when a pixel must choose among
 // several. Rare colours count for more, so that laces and marks survive.
@@ -69,7 +71,8 @@ Color Elect(const Pattern& pattern, int x, int y, double degrees) {
     int covered = 0;
     for (int i = 0; i < kFineness * kFineness; ++i) {
         const Point at = corner * kFineness + right * (i % kFineness + 0.5) + down * (i / kFineness + 0.5);
-        const Color dye = pattern.dyes.Get(static_cast<int>(at.x), static_cast<int>(at.y));
+        const double row = kSole + (at.y - kSole) / kChunkiness;
+        const Color dye = pattern.dyes.Get(static_cast<int>(at.x), static_cast<int>(row));
         if (dye != kClear) ++covered, votes[dye.Rgb()] += pattern.weights.at(dye.Rgb());
     }
     if (covered < 0.42 * kFineness * kFineness) return kClear;
@@ -87,6 +90,8 @@ Canvas WornSneaker(int pair, double degrees) {
     Canvas worn(kWornSide, kWornSide);
     worn.Paint(Disc(kWornAnkle, kWornSide / 2 - 1),
                [&](int x, int y) { return Elect(patterns.at(pair), x, y, degrees); });
+    // A tab or a lace end one pixel wide would only be a burr in the outline.
+    worn.Erase(worn.Silhouette() - Deburred(worn.Silhouette()));
     worn.Paint(worn.Silhouette().Rim(0, -1), [&](int x, int y) { return Toned(worn.Get(x, y), 1); });
     return Outlined(worn);
 }

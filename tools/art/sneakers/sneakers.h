@@ -10,7 +10,7 @@ inline constexpr int kPairCount = 30;
 inline constexpr int kWornSide = 32;
 inline constexpr Point kWornAnkle{16, 16};
 // How far a level sneaker reaches from the ankle, outline included: its last row is the one above
-// kWornAnkle.y + kWornSoleDrop. A low cut ends at the ankle and a high one up to four rows above it,
+// kWornAnkle.y + kWornSoleDrop. A low cut ends near the ankle and a high one up to six rows above it,
 // so the sneaker is laid over the leg.
 inline constexpr int kWornSoleDrop = 7, kWornHeelReach = 5, kWornToeReach = 12;
 
