@@ -20,8 +20,11 @@ constexpr double kLegBone = 9.6, kUpperArm = 7, kForearm = 6;
 constexpr int kBack = 13;
 constexpr Point kNearShoulder{-2.5, 4.5}, kFarShoulder{2, 4.5};
 constexpr Point kBlasterGrip{3, 5}, kBlasterMuzzle{14, 3};
-constexpr double kFarShade = 0.14;
-constexpr Color kJoggersSheen{0x9ca8d8}, kShadeBlue{0x30249c};
+// A pale edge on each leg keeps the dark joggers in sight at night.
+constexpr Color kJoggersSheen[] = {0xb0bce8, 0x8490c0};
+// The far sneaker is dimmed only a little, since he is wearing it to be seen.
+constexpr Color kShadeBlue{0x30249c};
+constexpr double kFarShade = 0.12;
 
 // The far limbs lie in the body's shadow, a tone darker than the near ones.
 enum Side { kNear = 0, kFar = 1 };
@@ -101,7 +104,7 @@ Point Knee(Point hip, Point ankle) {
 void Cloth(Canvas& canvas, const Mask& shape, Color shadow, Color tone, Color light) {
     canvas.Fill(shape, tone);
     canvas.Fill(shape.Rim(1, 1), shadow);
-    canvas.Fill(shape.Rim(-1, -1) - shape.Rim(0, 1), light);
+    canvas.Fill((shape.Rim(0, -1) | shape.Rim(-1, 0)) - shape.Rim(0, 1), light);
 }
 
 // How far a sneaker reaches below its ankle.
@@ -119,8 +122,7 @@ void DrawLeg(Canvas& canvas, const Pose& pose, const Leg& leg, Side side, int pa
     const Point knee = Knee(hip, ankle);
     const Mask trouser = Deburred(Limb(hip, 3.3, knee, 2.8) | Limb(knee, 2.8, ankle, 2));
     canvas.Fill(trouser.Grown(), kInk);
-    Cloth(canvas, trouser, kJoggers[1], kJoggers[side == kNear ? 3 : 2],
-          side == kNear ? kJoggersSheen : kJoggers[3]);
+    Cloth(canvas, trouser, kJoggers[2 - side], kJoggers[3 - side], kJoggersSheen[side]);
     Pin(canvas, sneaker, kWornAnkle, ankle);
 }
 

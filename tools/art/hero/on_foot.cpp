@@ -81,7 +81,7 @@ Canvas OnFoot(int frame, int pair) {
 
 Canvas Dissolving(int frame) {
     const Canvas whole = OnFoot(frame, 0);
-    const Mask body = whole.Silhouette();
+    const Mask body = whole.Silhouette(), inner = body.Shrunk();
     const Ramp& green = orvik::kScanLines;
     Canvas canvas(kFrame, kFrame);
     body.Each([&](int x, int y) {
@@ -90,7 +90,7 @@ Canvas Dissolving(int frame) {
         const Color color = whole.Get(x, y);
         const double glow = 0.35 + 0.7 * Brightness(color);
         if (x >= edge) {
-            const bool rim = color == kInk && !body.Shrunk().Has(x, y);
+            const bool rim = color == kInk && !inner.Has(x, y);
             canvas.Set(x, y, rim ? green[1] : color);
         } else {
             canvas.Set(x, y, y % 2 == 0 ? green.At(glow) : green.At(glow * 0.4));
