@@ -7,7 +7,7 @@
 namespace art::country {
 namespace {
 
-constexpr double kDistance = 0.2;
+constexpr double kDistance = 0.34;
 
 Ramp Plaster() {
     return Ramp{0x8b8fb4, 0xb9b6c8, 0xe9dfcf, 0xfff7e2}.Toward(kHaze, kDistance);
@@ -32,15 +32,12 @@ void Stand(Canvas& canvas, int x, int y, const std::vector<std::string_view>& ro
 }
 
 // A spar with cloth stretched over a lattice on one side of it.
-void PaintSail(Canvas& canvas, Point hub, double degrees) {
-    const auto at = [&](double along, double across) { return hub + Point{along, across}.Rotated(degrees); };
-    const Mask cloth = Polygon({at(9, 0), at(41, 0), at(41, 10), at(9, 8)});
-    Tint(canvas,
-         cloth.Moved(2, 3) & Box(static_cast<int>(hub.x) - 12, static_cast<int>(hub.y), 24, 40) &
-             canvas.Silhouette(),
-         Plaster()[0], 0.5);
-    canvas.Fill(cloth, Plaster()[3]);
-    for (double along = 9; along < 42; along += 5.3)
+void PaintSail(Canvas& canvas, Point hub, double degrees, double scale) {
+    const auto at = [&](double along, double across) {
+        return hub + Point{along, across}.Rotated(degrees) * scale;
+    };
+    canvas.Fill(Polygon({at(9, 0), at(41, 0), at(41, 10), at(9, 8)}), Plaster()[3]);
+    for (double along = 9; along < 42; along += 5.3 / scale)
         canvas.Fill(Line({at(along, 0), at(along, 8.5)}), Plaster()[1]);
     canvas.Fill(Line({at(9, 8), at(41, 10), at(41, 0)}), Timber()[2]);
     canvas.Fill(Line({hub, at(43, 0)}, 1.7), Timber()[1]);
@@ -88,23 +85,24 @@ void PaintBellTower(Canvas& canvas, int x, int y) {
 
 }  // namespace
 
-void PaintWindmill(Canvas& canvas, int x, int y) {
-    const Point foot{x + 0.0, y + 0.0}, hub = foot + Point{-2, -52};
-    const Mask tower = Polygon({foot + Point{-15, 1}, foot + Point{-9, -48}, foot + Point{9, -48},
-                                foot + Point{15, 1}, foot + Point{0, 3}});
+void PaintWindmill(Canvas& canvas, int x, int y, double scale) {
+    const auto at = [&](double right, double up) { return Point{x + right * scale, y - up * scale}; };
+    const Mask tower = Polygon({at(-15, -1), at(-9, 48), at(9, 48), at(15, -1), at(0, -3)});
     canvas.Paint(tower, [&](int column, int row) {
-        const double across = (column - x) / (15 - (y - row) / 8.0);
-        const bool stone = Hash((column + row / 2 % 2 * 2) / 4, row / 2) < (row > y - 10 ? 0.5 : 0.1);
-        return Plaster().Dithered(0.66 - across * 0.6 - (stone || row < y - 45) * 0.3, column, row, 0.4);
+        const double up = (y - row) / scale, across = (column - x) / scale / (15 - up / 8);
+        const bool stone = Hash((column + row / 2 % 2 * 2) / 4, row / 2) < (up < 10 ? 0.5 : 0.1);
+        return Plaster().Dithered(0.66 - across * 0.6 - (stone || up > 45) * 0.3, column, row, 0.4);
     });
-    Shade(canvas, Ellipse(foot + Point{0, -48}, 12, 14) & Box(x - 13, y - 64, 26, 17), Tiles(),
-          {.roundness = 9});
+    const Mask cap =
+        Blob({at(-12, 47), at(-12, 47), at(-8, 57), at(0, 62), at(8, 57), at(12, 47), at(12, 47)});
+    Shade(canvas, cap, Tiles(), {.roundness = 9 * scale});
     Stand(canvas, x - 2, y + 2,
           {" 0000 ", "0xxxx0", "0xzyx0", "0xzyx0", "0xzyx0", "0xzxx0", "0xzyx0", "0xzyx0"});
-    for (const int up : {15, 28}) Stand(canvas, x - 1, y - up, {" xx ", "xxxx", "xyyx", "xxxx", "bbbb"});
-    for (int sail = 0; sail < 4; ++sail) PaintSail(canvas, hub, 33 + sail * 90);
-    Bevel(canvas, Disc(hub, 3), Tiles());
-    PaintCottage(canvas, x + 27, y + 5);
+    for (int up = 13; up < 32 * scale; up += 12)
+        Stand(canvas, x - 1, y - up, {" xx ", "xxxx", "xyyx", "xxxx", "bbbb"});
+    const Point hub = at(-2, 52);
+    for (int sail = 0; sail < 4; ++sail) PaintSail(canvas, hub, 33 + sail * 90, scale);
+    Bevel(canvas, Disc(hub, 3 * scale), Tiles());
 }
 
 void PaintCottage(Canvas& canvas, int x, int y) {

@@ -18,7 +18,7 @@ Canvas Farmland();
 Canvas Clouds();
 
 // What stands in the farmland, each by the middle of its foot.
-void PaintWindmill(Canvas& canvas, int x, int y);
+void PaintWindmill(Canvas& canvas, int x, int y, double scale);
 void PaintVillage(Canvas& canvas, int x, int y);
 void PaintCottage(Canvas& canvas, int x, int y);
 void PaintSheep(Canvas& canvas, int x, int y);

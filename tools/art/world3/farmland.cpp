@@ -121,7 +121,8 @@ Canvas Farmland() {
         PaintSlopes(layer, hill);
         hill.crop == Crop::kOrchard ? PlantOrchard(layer, hill) : Stock(layer, hill);
     }
-    PaintWindmill(layer, 385, 120);
+    PaintWindmill(layer, 385, 120, 0.9);
+    PaintCottage(layer, 411, 125);
     PaintVillage(layer, 722, 127);
     PaintCottage(layer, 56, 112);
     Random random(5);

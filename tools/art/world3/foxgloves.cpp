@@ -30,8 +30,8 @@ void PaintSpike(Canvas& canvas, const Arc& stem, int bells) {
     Bevel(canvas, Tapered(stem, 2.4), kGreen);
     for (int i = 0; i < bells; ++i) {
         const double up = static_cast<double>(i) / bells;
-        constexpr double kHeadings[] = {42, 138, 84};
-        PaintBell(canvas, stem.At(0.56 + 0.36 * up * (1.3 - 0.3 * up)), kHeadings[i % 3], 3.7 - 2.2 * up);
+        constexpr double kHeadings[] = {38, 142, 68, 112};
+        PaintBell(canvas, stem.At(0.56 + 0.36 * up * (1.3 - 0.3 * up)), kHeadings[i % 4], 4.1 - 2.6 * up);
     }
     for (int bud = 0; bud < 4; ++bud)
         Bevel(canvas, Disc(stem.At(0.93 + bud * 0.022) + Point{bud % 2 * 2 - 1.0, 0}, 2.2 - bud * 0.2),
@@ -49,8 +49,8 @@ Canvas Foxgloves() {
                                {kRoot, {54, 180}, {42, 164}},     {kRoot, {66, 182}, {76, 168}}};
     Canvas plant(120, 200);
     for (const Arc& blade : kGrass) Bevel(plant, Tapered(blade, 2.6), kGreen);
-    PaintSpike(plant, {kRoot, {70, 130}, {90, 66}}, 11);
-    PaintSpike(plant, {kRoot, {46, 90}, {56, 6}}, 17);
+    PaintSpike(plant, {kRoot, {70, 130}, {90, 66}}, 16);
+    PaintSpike(plant, {kRoot, {46, 90}, {56, 6}}, 27);
     for (const Arc& leaf : kLeaves) PaintLeaf(plant, leaf, 5);
     return plant;
 }

@@ -117,8 +117,8 @@ void PaintRoot(Canvas& ground, Point from, Random& random) {
         return ground.Get(x, y).g > ground.Get(x, y).r || ground.Get(x, y) == kSoil[1];
     });
     ground.Fill(root.Moved(1, 1) - turf, kSoil[2]);
-    ground.Fill(root - turf, 0xb98c56);
-    ground.Fill(root.Shrunk().Moved(-1, 0) - turf, 0xd8b074);
+    ground.Fill(root - turf, kSoil[6]);
+    ground.Fill(root.Shrunk().Moved(-1, 0) - turf, 0xd0a468);
 }
 
 // A tuft of grass or a small flower. None is yellow, or big enough to seem in the way.
@@ -137,10 +137,10 @@ Canvas Sprig(int which) {
 void Furnish(Canvas& ground, int surface, int left, int right, int seed) {
     Random random(seed);
     for (int x = left; x < right - 20; x += random.Int(14, 40)) {
-        const int depth = random.Int(26, 110);
+        const int depth = random.Int(26, 120);
         Bury(ground, Stone(random), x, surface + depth);
     }
-    for (int x = left + 16; x < right - 16; x += random.Int(26, 70))
+    for (int x = left + 16; x < right - 16; x += random.Int(24, 110))
         PaintRoot(ground, {x + 0.0, surface + 11.0}, random);
     for (int x = left + 70, find = seed; x < right - 40; x += random.Int(220, 300))
         Bury(ground, Curiosity(find++), x, surface + random.Int(30, 40));

@@ -4,6 +4,7 @@
 #include "kit/noise.h"
 #include "kit/passes.h"
 #include "scenery/clumps.h"
+#include "scenery/cobbles.h"
 #include "world3/country.h"
 
 namespace art::country {
@@ -26,9 +27,10 @@ double Zigzag(double phase) {
     return std::abs(phase - std::floor(phase) - 0.5) * 4 - 1;
 }
 
-// One mountain: a crooked spine parts sun from shade, and ribs fan out from the summit.
+// One mountain: a crooked spine parts sun from shade, and each side is broken into facets.
 void PaintPeak(Canvas& canvas, const Peak& peak, const Range& range) {
-    const Noise crag{peak.x, 22, 3}, ribs{peak.x + 1, 1, 2}, rough{peak.x + 2, 9, 2};
+    const Noise crag{peak.x, 22, 3}, rough{peak.x + 2, 9, 2};
+    const Cobbles facets{peak.x, 7, 19};
     const int rows = range.haze_line - peak.y, reach = static_cast<int>(rows * peak.spread * 1.5);
     const Mask body = Mask::Where(peak.x - reach, peak.y - 8, 2 * reach, rows + 8, [&](int x, int y) {
         const double run = std::abs(x - peak.x) / peak.spread;
@@ -38,12 +40,14 @@ void PaintPeak(Canvas& canvas, const Peak& peak, const Range& range) {
     canvas.Paint(body, [&](int x, int y) {
         const double drop = std::max(y - peak.y, 0), wobble = rough(x, y) - 0.5;
         const double spine = Zigzag(drop / 37 + Hash(peak.x, 0)) * std::min(drop * 0.3, 9.0) + drop * 0.12;
-        const double across = (x - peak.x - spine + wobble * 5) / (drop + 14) / peak.spread;
-        const double rib = ribs(across * 7, drop / 19);
-        int tone = across < 0 ? 3 : 0;
-        if (across < -0.08) tone = rib > 0.64 ? 1 : rib > 0.47 ? 2 : 3;
-        if (across > 0.08) tone = rib > 0.72 ? 2 : rib > 0.5 ? 1 : 0;
-        const bool snowy = y < range.snow_line + (rib - 0.5) * 62 + wobble * 12;
+        const double across = x - peak.x - spine + wobble * 3;
+        // Facets lean away from the spine on both sides, as the slopes do.
+        const double lean = (across < 0 ? 0.62 : -0.62) * peak.spread;
+        const double rib = facets.LumpAt(static_cast<int>(x + drop * lean + wobble * 3) + kLayerWidth, y);
+        const int sunny = rib > 0.82 ? 1 : rib > 0.52 ? 2 : 3, shaded = rib > 0.9 ? 2 : rib > 0.55 ? 1 : 0;
+        const int tone =
+            across < 0 ? std::max(sunny, across > -4 ? 3 : 0) : std::min(shaded, across < 5 ? 0 : 3);
+        const bool snowy = y < range.snow_line + (rib - 0.4) * 40 + wobble * 8;
         const double haze = (y - range.haze_line + 62) / 62.0;
         const double veil = std::floor(std::max(haze, 0.0) * 5 + 0.25 + Bayer(x, y) / 2) / 5;
         return Mix((snowy ? range.snow : range.rock)[tone], kHaze, veil);
@@ -60,7 +64,8 @@ Canvas PaintRange(std::span<const Peak> peaks, const Range& range) {
 void PaintCloudSea(Canvas& layer, int row, const Ramp& ramp) {
     Random random(row);
     const Noise swell{row, 90, 1, kLayerWidth};
-    layer.Fill(Box(0, row + 16, kLayerWidth, 40), ramp[0]);
+    layer.Fill(Mask::Where(0, row, kLayerWidth, 60, [&](int x, int y) { return y > row + swell(x) * 28; }),
+               ramp[0]);
     for (double x = kLayerWidth; x > 0; x -= random.Real(14, 30)) {
         const double radius = random.Real(10, 19);
         PaintClump(layer, {{x, row + swell(x) * 28}, radius * 1.7, radius}, ramp, {4.5, 4.5, 0.2, 0.6, 0.02});
@@ -88,8 +93,8 @@ Canvas FarRange() {
         {0x6aa0e0, 0x72a8e4, 0x80b4ea, 0x8abdee}, {0x8ab7ea, 0x94bfee, 0xa6cef3, 0xb2d6f6}, 52, 150};
     Canvas layer = PaintRange(kPeaks, range);
     const Ramp vapour{kHaze, 0xbce1f7, 0xd0ebfb, 0xe2f3fd};
-    for (const int row : {88, 122}) PaintCloudSea(layer, row, vapour);
-    layer.Fill(Box(0, 160, kLayerWidth, 24), kHaze);
+    for (const int row : {88, 106, 126}) PaintCloudSea(layer, row, vapour);
+
     return layer;
 }
 

@@ -20,7 +20,7 @@ struct Cumulus {
 // Piles up billows from the summit down, each row wider and a little more in shade.
 void PaintCumulus(Canvas& canvas, const Cumulus& cloud, double billow, const Ramp& ramp) {
     Random random(static_cast<int>(cloud.base.x));
-    const double dab = 1.8 + billow / 7, lean = random.Real(-0.3, 0.3) * cloud.spread;
+    const double dab = 1.8 + billow / 12, lean = random.Real(-0.3, 0.3) * cloud.spread;
     for (double up = cloud.rise - billow; up > -billow / 2; up -= billow * 0.6) {
         const double down = 1 - up / (cloud.rise - billow),
                      reach = cloud.spread * (0.12 + 0.88 * down) * random.Real(0.75, 1.1);
@@ -55,8 +55,6 @@ Canvas Sky() {
         cloud.base.y += kSkyTop;
         PaintCumulus(sky, cloud, 19, bank);
     }
-    // Land always hides these rows; they stay plain for the level that squeezes the sky.
-    sky.Fill(Box(0, kSkyTop + 205, kLayerWidth, 40), blue.At(1));
     return sky;
 }
 
@@ -67,13 +65,8 @@ Canvas Clouds() {
                                    {{700, 161}, 46, 26}, {{628, 153}, 11, 12}, {{925, 154}, 16, 14}};
     Canvas layer = Canvas::Tiling(kLayerWidth, kLayerHeight);
     for (const Cumulus& cloud : kClouds) {
-        const auto& [base, spread, rise] = cloud;
-        layer.Fill(Ellipse(base + Point{6, 1}, spread + 18, 2), vapour[1]);
-        PaintCumulus(layer, cloud, 4 + rise / 6, vapour);
-        layer.Erase(Box(static_cast<int>(base.x - spread) - 14, static_cast<int>(base.y) + 4,
-                        static_cast<int>(2 * spread) + 28, 16));
-        layer.Fill(Ellipse(base + Point{2, 3.5}, spread + 5, 2), vapour[0]);
-        layer.Fill(Ellipse(base + Point{spread / 2, 8.5}, spread / 2, 1), vapour[0]);
+        layer.Fill(Ellipse(cloud.base + Point{5, 2}, cloud.spread + 10, 4), vapour[0]);
+        PaintCumulus(layer, cloud, 4 + cloud.rise / 6, vapour);
     }
     return layer;
 }

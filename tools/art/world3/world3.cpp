@@ -1,4 +1,4 @@
-#include "kit/passes.h"
+
 #include "scenery/world_row.h"
 #include "subjects.h"
 #include "world3/country.h"
@@ -6,13 +6,15 @@
 namespace art {
 namespace {
 
-// The windmill on one side of the title and the village on the other, under the snowy peaks.
+// The village on one side of the title and the windmill on the other, over a strip of turf.
 Canvas Row() {
-    Canvas view(kRowWidth, kRowHeight);
-    view.Draw(country::Sky().Cropped(0, 400, kRowWidth, kRowHeight), 0, 0);
-    view.Draw(country::Mountains().Cropped(190, 34, kRowWidth, kRowHeight), 0, 0);
-    view.Draw(country::Farmland().Cropped(118, 72, kRowWidth, kRowHeight), 0, 0);
-    return WorldRow(view, 3, "SUNNY VALE", {0x2f7d46, 0x7ccb4e, 0xb4ea5c, 0xf6ffd0});
+    Canvas view = country::Sky().Cropped(0, 410, kRowWidth, kRowHeight);
+    view.Draw(country::Mountains().Cropped(150, 38, kRowWidth, kRowHeight), 0, 0);
+    view.Draw(country::Farmland().Cropped(455, 82, kRowWidth, kRowHeight), 0, 0);
+    country::PaintWindmill(view, 596, 54, 0.56);
+    country::PaintCottage(view, 622, 54);
+    view.Draw(country::GroundStrip(), 0, 28);
+    return WorldRow(view, 3, "APPLE HILLS", {0x2f7d46, 0x7ccb4e, 0xb4ea5c, 0xf6ffd0});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "kit/noise.h"
 #include "kit/passes.h"
 #include "scenery/clumps.h"
+#include "scenery/fronds.h"
 #include "world4/wood.h"
 
 namespace art::wood {
@@ -59,7 +60,7 @@ void PaintCloud(Canvas& view, Point middle, double reach) {
     }
     view.Fill(cloud, 0x45468a);
     view.Fill(cloud.Rim(0, 1), 0x3a3a7a);
-    view.Fill(cloud.Rim(0, -1), 0x6468a8);
+    view.Fill(cloud.Rim(0, -1), 0x555a9c);
 }
 
 // A crag under a castle, with moonlit ledges on its left.
@@ -81,7 +82,7 @@ void PaintCrag(Canvas& view, Point summit, double reach, const Ramp& stone) {
 void PaintArcade(Canvas& view, int left, int right, int top, const Ramp& stone) {
     const Noise decay{left, 14, 2};
     Mask wall = Mask::Where(left, top, right - left, 60, [&](int x, int y) {
-        return y >= top + static_cast<int>(decay(x / 3 * 3) * 7) * 3;
+        return y >= top + static_cast<int>(decay(x / 3 * 3) * 7 + std::max(0, left + 26 - x) / 3) * 3;
     });
     for (int x = left + 9; x < right - 6; x += 15) wall = wall - Lancet({x + 0.0, top + 42.0}, 4, 25);
     view.Fill(wall, stone[1]);
@@ -96,10 +97,25 @@ void PaintCastles(Canvas& view) {
                                  {872, 146, 200, 8, kSpire}};
     const Ramp stone{0x262c60, 0x2f376e, 0x39447c, 0x48588e, 0x6a80b0};
     PaintArcade(view, 300, 392, 142, stone);
-    PaintArcade(view, 735, 872, 150, stone);
+    PaintArcade(view, 735, 872, 154, stone);
     for (const Tower& tower : kTowers) PaintTower(view, tower, stone);
     PaintCrag(view, {332, 180}, 96, stone);
     PaintCrag(view, {812, 192}, 110, stone);
+}
+
+// A giant far off in the fog, standing high above the firs.
+void PaintFarGiant(Canvas& view, Point foot, double height) {
+    const Ramp leaves{0x373f7c, 0x3c4884, 0x44568e};
+    constexpr Point kBoughs[] = {{0.04, -1}, {-0.27, -0.84}, {0.3, -0.78}, {-0.36, -0.6}};
+    for (const Point bough : kBoughs) {
+        const Point tip = foot + bough * height;
+        view.Fill(
+            Tapered({foot + Point{0, 12}, {foot.x - bough.x * 12, tip.y + height / 6}, tip}, height / 13),
+            leaves[0]);
+    }
+    for (const Point bough : kBoughs)
+        PaintCrown(view, {foot + bough * height, height * (0.14 - bough.y * 0.13), height / 10}, 6, leaves,
+                   {2, 1.3, 0.3, 0.5, 0.1});
 }
 
 // One rank of the forest: dark tops that sink into the fog of the valley in front of them.
@@ -135,9 +151,11 @@ Canvas Night() {
     Canvas view = Canvas::Tiling(kLayerWidth, kViewHeight);
     PaintSky(view);
     PaintMoon(view);
-    for (const Point cloud : {Point{250, 140}, {410, 98}, {620, 128}, {900, 104}, {60, 150}})
+    for (const Point cloud : {Point{250, 140}, {410, 98}, {660, 108}, {900, 104}, {60, 124}})
         PaintCloud(view, cloud, 62);
     PaintCastles(view);
+    for (const auto& [x, height] : {std::pair{560.0, 84.0}, {640.0, 52.0}, {985.0, 70.0}, {130.0, 58.0}})
+        PaintFarGiant(view, {x, 216}, height);
     for (const Rank& rank : kRanks) PaintRank(view, rank);
     return view;
 }

@@ -1,26 +1,35 @@
 #include <cmath>
 
 #include "kit/noise.h"
-#include "kit/passes.h"
+
 #include "scenery/fronds.h"
 #include "world4/wood.h"
 
 namespace art::wood {
+namespace {
 
-void PaintToadstool(Canvas& canvas, Point foot, double size, const Ramp& cap) {
-    const double lean = (Hash(static_cast<int>(foot.x), 0) - 0.5) * size;
-    const Point head = foot + Point{lean, -size * 1.5};
-    const Mask stalk = Curve({foot, foot + Point{lean * 0.2, -size * 0.8}, head}, std::max(1.0, size * 0.4));
-    canvas.Fill(stalk, Mix(cap[1], kFog, 0.5));
-    if (size > 4) canvas.Fill(stalk.Rim(-1, 0), Mix(cap[3], kFog, 0.5));
-    const Mask gills = Ellipse(head + Point{0, 0.5}, size * 0.9, size * 0.25);
-    const Mask dome = Ellipse(head, size, size * 0.9) &
-                      Mask::Where(gills.Left() - 4, static_cast<int>(head.y - size), gills.Width() + 8,
-                                  static_cast<int>(size) + 2, [&](int, int y) { return y < head.y; });
-    canvas.Fill(gills, cap[0]);
-    Shade(canvas, dome, cap, {.roundness = size, .level = 0.55, .contrast = 0.5});
-    for (const Point spot : {Point{-0.4, -0.45}, Point{0.15, -0.65}, Point{0.5, -0.25}})
-        canvas.Fill(Disc(head + spot * size, size * 0.14), cap[3]);
+// A small bell of violet light nodding from the tip of a stem.
+void PaintBellflower(Canvas& canvas, Point tip) {
+    const Canvas bell = Grid({" 11  ", "1221 ", "12321", "23332", "2 3 2"},
+                             {{'1', 0x3f2a78}, {'2', 0x6a48a8}, {'3', 0xa98ae0}});
+    canvas.Draw(bell, static_cast<int>(tip.x) - 1, static_cast<int>(tip.y));
+}
+
+}  // namespace
+
+void PaintToadstools(Canvas& canvas, int left, int ground, const Ramp& cap) {
+    // clang-format off
+    const Canvas pair = Grid({"  332       ",
+                              " 32321      ",
+                              "3222231     ",
+                              "2111110 32  ",
+                              " 00s00 3221 ",
+                              "   s   1100 ",
+                              "   s    s   ",
+                              "  ss    s   "},
+                             {{'0', cap[0]}, {'1', cap[1]}, {'2', cap[2]}, {'3', cap[3]}, {'s', 0xa8c4c8}});
+    // clang-format on
+    canvas.Draw(pair, left, ground - pair.Height());
 }
 
 void PaintIvy(Canvas& canvas, int x, int top, int length, const Ramp& leaves) {
@@ -37,24 +46,31 @@ void PaintIvy(Canvas& canvas, int x, int top, int length, const Ramp& leaves) {
 // The plants stay under the lowest platform's surface.
 Canvas Undergrowth() {
     const Ramp fern{0x060b18, 0x0c1a2a, 0x1a3f48};
-    const Ramp cap{0x1c1238, 0x3f2a78, 0x6a48a8, 0xa98ae0};
+
     constexpr int kPatches[] = {70, 150, 390, 610, 680, 900};
     Canvas view = Canvas::Tiling(kLayerWidth, kViewHeight);
     Random random(4);
     for (const int x : kPatches) {
         const Point root{x + 0.0, kViewHeight + 2.0};
         const double height = random.Real(52, 76);
-        for (const double lean : {-0.15, 0.3, -0.6, 0.75, -1.0, 1.1}) {
+        for (const double lean : {-0.2, 0.35, -0.8, 1.0}) {
             const double rise = height * (1 - 0.42 * std::abs(lean)) * random.Real(0.9, 1.1);
             const Mask frond = Frond(
-                {root, root + Point{lean * 16, -rise * 1.25}, root + Point{lean * 52, -rise * 0.85}}, 13, 11);
+                {root, root + Point{lean * 16, -rise * 1.25}, root + Point{lean * 52, -rise * 0.85}}, 17, 10);
             view.Fill(frond, fern[std::abs(lean) < 0.5 ? 1 : 0]);
             view.Fill(frond.Rim(0, -1), fern[std::abs(lean) < 0.8 ? 2 : 1]);
         }
     }
-    for (const int x : {275, 790}) {
-        PaintToadstool(view, {x + 0.0, kViewHeight + 0.0}, 24, cap);
-        PaintToadstool(view, {x + 27.0, kViewHeight + 0.0}, 16, cap);
+    for (const int x : {262, 505, 790}) {
+        for (const double lean : {-26, -12, -3, 9, 22}) {
+            const Point root{x + lean / 3, kViewHeight + 0.0};
+            const double rise = random.Real(44, 70) - std::abs(lean) / 2;
+            const Mask blade =
+                Tapered({root, root + Point{lean / 4, -rise * 0.8}, root + Point{lean, -rise}}, 2.6);
+            view.Fill(blade, fern[0]);
+            view.Fill(blade.Rim(-1, 0), fern[1]);
+            if (std::abs(lean) < 20) PaintBellflower(view, root + Point{lean, -rise});
+        }
     }
     return view;
 }

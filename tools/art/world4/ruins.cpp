@@ -54,7 +54,8 @@ void PaintTower(Canvas& canvas, const Tower& tower, const Ramp& stone) {
     const auto top_at = [&](int x) {
         const int step = (x - tower.x + r + 2) / (course + 1);
         return tower.top +
-               (broken ? static_cast<int>(std::abs(step - 1) * 1.1 + Hash(step, tower.x) * 2.5) * course : 0);
+               (broken ? static_cast<int>(std::abs(step - 1.5) * 1.5 + Hash(step, tower.x) * 2.5) * course
+                       : 0);
     };
     const Mask wall =
         Mask::Where(tower.x - r - 2, tower.top, 2 * r + 4, tower.foot - tower.top, [&](int x, int y) {
@@ -63,7 +64,7 @@ void PaintTower(Canvas& canvas, const Tower& tower, const Ramp& stone) {
         });
     if (broken) {
         const Mask inside = Mask::Where(tower.x, tower.top, r, 4 * r, [&](int x, int y) {
-            return y >= (top_at(2 * tower.x + r / 2 - x) + top_at(x)) / 2 - course;
+            return y >= top_at(2 * tower.x + r / 2 - x) + course;
         });
         canvas.Fill(inside, stone[0]);
     }
@@ -71,7 +72,7 @@ void PaintTower(Canvas& canvas, const Tower& tower, const Ramp& stone) {
     if (!broken) PaintSpire(canvas, tower, stone);
 
     const double half_width = 1 + r / 7;
-    for (int storey = 0, y = tower.top + r * (broken ? 3 : 2); y < tower.foot - r;
+    for (int storey = 0, y = tower.top + r * (broken ? 7 : 4) / 2; y < tower.foot - r;
          y += 10 + r * 3 / 2, ++storey) {
         const Mask window =
             Lancet({tower.x + (storey % 2 == 0 ? -r / 4 : r / 3) + 0.0, y + 0.0}, half_width, 3 + r * 0.7);

@@ -38,19 +38,24 @@ Mask Keel(int left, int right) {
 void PaintKeel(Canvas& platform, const Mask& keel) {
     const Cobbles boulders{platform.Width(), 13, 15};
     platform.Paint(keel, [&](int x, int y) {
-        const double depth = y - kSurface - kSlabHeight + (boulders.LumpAt(x, y) - 0.5) * 26;
         if (y < kSurface + kSlabHeight + 3) return kStone[1];
-        return kStone[(depth < 14 ? 3 : 2) + boulders.ReliefAt(x, y) -
-                      (boulders.LumpAt(x + 3, y + 3) != boulders.LumpAt(x, y) &&
-                       boulders.ReliefAt(x, y) == 0)];
+        const double lump = boulders.LumpAt(x, y), depth = y - kSurface - kSlabHeight + (lump - 0.5) * 26;
+        const int relief = boulders.ReliefAt(x, y);
+        const bool turned_away = relief == 0 && boulders.LumpAt(x + 3, y + 3) != lump;
+        return kStone[(depth < 14 ? 3 : 2) + relief - turned_away];
     });
     platform.Fill(keel.Rim(-1, 0), kStone[3]);
 }
 
 void PaintCrystals(Canvas& platform, Point root) {
-    for (const auto& [heading, length] : {std::pair{128.0, 10.0}, {54.0, 9.0}, {92.0, 16.0}}) {
+    struct Shard {
+        double aside, heading, length;
+    };
+    const double tilt = (Hash(static_cast<int>(root.x), 0) - 0.5) * 50;
+    for (const Shard& one : {Shard{-6, 104, 11}, {10, 70, 8}, {5, 80, 14}, {0, 92, 20}}) {
+        const double length = one.length;
         const auto at = [&](double along, double across) {
-            return root + Point{along, across}.Rotated(heading);
+            return root + Point{one.aside, 0} + Point{along, across}.Rotated(one.heading + tilt);
         };
         const Mask shard =
             Polygon({at(0, -2), at(length - 4, -3), at(length, 0), at(length - 4, 3), at(0, 2)});
@@ -66,8 +71,8 @@ void PaintCrystals(Canvas& platform, Point root) {
 Mask Sign(int which) {
     // clang-format off
     const std::vector<std::string_view> signs[] = {
+        {"   #   ", "  # #  ", " #   # ", "#  #  #", " #   # ", "  # #  ", "   #   "},
         {"  ###  ", " #   # ", "#  #  #", "# # # #", "# #   #", "#  ### ", " #     "},
-        {"  ###  ", " ##    ", "##   # ", "##  ###", "##   # ", " ##    ", "  ###  "},
         {"       ", "  ###  ", " #   # ", "#  #  #", " #   # ", "  ###  ", "#  #  #"},
         {"   #   ", "#  #  #", " # # # ", "  ###  ", "   #   ", " # # # ", "#  #  #"}};
     // clang-format on
@@ -119,13 +124,10 @@ void PaintVerge(Canvas& platform, int left, int right) {
     const Canvas grass = Grid({" l   ", " g  l", "lg g ", " ggg "}, {{'g', kMoss[1]}, {'l', kMoss[2]}});
     Random random(right);
     for (int x = left + 6; x < right - 14; x += random.Int(12, 36)) {
-        if (random.Chance(0.75)) {
+        if (random.Chance(0.8))
             platform.Draw(grass, x, kSurface - random.Int(3, 4));
-            continue;
-        }
-        const Ramp& cap = random.Chance(0.5) ? kGlowCap : kAmethyst;
-        PaintToadstool(platform, {x + 0.5, kSurface + 0.0}, 3.4, cap);
-        PaintToadstool(platform, {x + 6.5, kSurface + 0.0}, 2.3, cap);
+        else
+            PaintToadstools(platform, x, kSurface, random.Chance(0.5) ? kGlowCap : kAmethyst);
     }
 }
 
@@ -136,8 +138,8 @@ Canvas Platform(int width) {
     Canvas platform(width, kHeight);
     Random random(width);
     PaintKeel(platform, Keel(left, right));
-    for (int x = left + random.Int(40, 70); x < right - 40; x += random.Int(80, 150))
-        PaintCrystals(platform, {x + 0.0, kSurface + kSlabHeight + random.Real(8, 18)});
+    for (int x = left + random.Int(40, 70); x < right - 40; x += random.Int(90, 210))
+        PaintCrystals(platform, {x + 0.0, kSurface + kSlabHeight + 2.0});
     for (int x = left, number = 0; x < right; ++number) {
         const int slab = right - x < 62 ? right - x : random.Int(26, 40);
         PaintSlab(platform, x, slab, number);

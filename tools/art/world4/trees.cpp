@@ -10,6 +10,8 @@ namespace art::wood {
 namespace {
 
 constexpr int kWidth = 2 * kLayerWidth;
+// The row at which the boughs are lost among the leaves.
+constexpr int kCrownRow = 40;
 const Ramp kBark{0x161c38, 0x1f2848, 0x2a3658, 0x364a6a, 0x4a6c84};
 const Ramp kMoss{0x173044, 0x1f4650, 0x2b605c, 0x3f7f6e};
 const Ramp kCanopy{0x0a1226, 0x0f1e34, 0x163046, 0x1f4856, 0x2f6868};
@@ -38,7 +40,7 @@ Point StemAt(const Giant& giant, int stem, double y) {
     return {giant.x + sway + std::sin(angle) * out, std::cos(angle) * giant.girth};
 }
 
-// Paints one row of a stem. `sun` is the brightness that its place on the trunk gives it.
+// Paints one row of a stem: furrowed, mossy where it is damp, and darker under the crown.
 void PaintStemRow(Canvas& view, const Giant& giant, int stem, int y) {
     const Noise furrows{giant.x + stem, 2.6, 1}, damp{giant.x, 20, 3};
     const Point at = StemAt(giant, stem, y);
@@ -50,7 +52,7 @@ void PaintStemRow(Canvas& view, const Giant& giant, int stem, int y) {
         const double across = (x - at.x) / radius,
                      grain = furrows(across * (2.5 + giant.girth * 0.27), y / 7.0);
         const double brightness = 0.46 + sun - across * 0.3 + (grain - 0.5) * 0.42 - (across > 0.8) * 0.2;
-        const bool mossy = damp(x, y * 0.6) + grain * 0.15 - across * 0.06 > 0.68;
+        const bool mossy = damp(x, y * 0.6) + grain * 0.15 - across * 0.06 > 0.72;
         view.Set(x, y, (mossy ? kMoss : kBark).At(brightness));
     }
 }
@@ -58,7 +60,7 @@ void PaintStemRow(Canvas& view, const Giant& giant, int stem, int y) {
 void PaintTrunk(Canvas& view, const Giant& giant) {
     std::vector<int> stems;
     for (int stem = 0; stem < giant.stems; ++stem) stems.push_back(stem);
-    for (int y = 20; y < kViewHeight; ++y) {
+    for (int y = kCrownRow; y < kViewHeight; ++y) {
         std::ranges::stable_sort(stems, {}, [&](int stem) { return StemAt(giant, stem, y).y; });
         const int middle = static_cast<int>(giant.x + giant.lean * (200 - y)),
                   core = static_cast<int>(giant.girth * 0.7);
@@ -119,7 +121,7 @@ void PaintHollow(Canvas& view, int x, int y) {
 void PaintWatchtower(Canvas& view, int x) {
     const Ramp stone{0x1a2040, 0x252e54, 0x313f66, 0x405678, 0x62849e};
     PaintTower(view, {x + 34, 196, kViewHeight, 13, Tower::Top::kSpire}, stone);
-    PaintTower(view, {x, 92, kViewHeight, 27, Tower::Top::kBroken}, stone);
+    PaintTower(view, {x, 72, kViewHeight, 27, Tower::Top::kBroken}, stone);
     Random random(x);
     for (int strand = 0; strand < 14; ++strand) {
         const int column = x + random.Int(-26, 24), top = random.Int(176, 270);
@@ -129,15 +131,26 @@ void PaintWatchtower(Canvas& view, int x) {
     }
 }
 
+// Fog gathers around the trunks at the height of the platforms, which sets them back from the hero.
+void WrapInFog(Canvas& view) {
+    constexpr double kThickest = 235, kReach = 95, kStep = 0.13;
+    const Noise drift{3, 40, 2, kWidth};
+    view.Silhouette().Each([&](int x, int y) {
+        const double density = 1 - std::abs(y - kThickest + (drift(x, y * 4) - 0.5) * 30) / kReach;
+        view.Set(x, y, Mix(view.Get(x, y), kFog, std::floor(density * 3.4 + Bayer(x, y) * 0.6) * kStep));
+    });
+}
+
 }  // namespace
 
 Canvas GiantTrees() {
     Canvas view = Canvas::Tiling(kWidth, kViewHeight);
     PaintWatchtower(view, 1390);
     for (const Giant& giant : kGiants) PaintTrunk(view, giant);
-    PaintWindow(view, {897, 150}, 5, 16);
-    PaintWindow(view, {915, 192}, 4, 13);
-    PaintHollow(view, 72, 150);
+    WrapInFog(view);
+    PaintWindow(view, {897, 132}, 5, 16);
+    PaintWindow(view, {917, 160}, 4, 13);
+    PaintHollow(view, 72, 134);
     for (const Giant& giant : kGiants) PaintCanopy(view, giant);
     return view;
 }

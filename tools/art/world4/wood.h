@@ -39,8 +39,8 @@ void PaintTower(Canvas& canvas, const Tower& tower, const Ramp& stone);
 // A pointed arch standing on the middle of its sill: a window, a door or a gateway.
 Mask Lancet(Point sill, double half_width, double height);
 
-// A toadstool with a softly shining cap, `size` pixels in radius.
-void PaintToadstool(Canvas& canvas, Point foot, double size, const Ramp& cap);
+// Two small toadstools with shining caps.
+void PaintToadstools(Canvas& canvas, int left, int ground, const Ramp& cap);
 
 // A strand of ivy hanging from a point, with leaves on alternate sides.
 void PaintIvy(Canvas& canvas, int x, int top, int length, const Ramp& leaves);

@@ -1,3 +1,5 @@
+#include "kit/noise.h"
+#include "scenery/clumps.h"
 #include "scenery/world_row.h"
 #include "subjects.h"
 #include "world4/wood.h"
@@ -25,8 +27,17 @@ Canvas Draw(const Layer& layer) {
 
 // The castle against the moon on one side of the title, and the lit tree on the other.
 Canvas Row() {
-    Canvas view = wood::Night().Cropped(58, 72, kRowWidth, kRowHeight);
-    view.Draw(wood::GiantTrees().Cropped(300, 104, kRowWidth, kRowHeight), 0, 0);
+    Canvas view = wood::Night().Cropped(52, 84, kRowWidth, kRowHeight);
+    for (int x = 0; x < kRowWidth; x += 7) {
+        const double fir = Hash(x, 0);
+        PaintFir(view, {x + fir * 5, kRowHeight - 4.0}, 10 + static_cast<int>(fir * 14),
+                 {0x2a5070, 0x3a6a84});
+    }
+    const Canvas trees = wood::GiantTrees();
+    view.Draw(trees.Cropped(-80, 102, 330, kRowHeight), 0, 0);
+    view.Draw(trees.Cropped(760, 102, 400, kRowHeight), 460, 0);
+    view.Draw(wood::Fireflies(), 0, -190);
+    view.Draw(wood::Platform(kRowWidth + 60), -30, 1);
     return WorldRow(view, 4, "GOBLIN WOOD", {0x5c3c98, 0x8a5fbf, 0xbc92ec, 0xf0dcff});
 }
 
