@@ -133,7 +133,7 @@ void PaintVillage(Canvas& canvas, int x, int y) {
 }
 
 void PaintSheep(Canvas& canvas, int x, int y) {
-    Stand(canvas, x, y, {" 333 ", "y3322", " 221 ", " y y "});
+    Stand(canvas, x, y, {"  3333 ", "xx33332", "x23322 ", "  x  x "});
 }
 
 void PaintSailingBoat(Canvas& canvas, int x, int y) {

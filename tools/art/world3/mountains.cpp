@@ -64,7 +64,7 @@ Canvas PaintRange(std::span<const Peak> peaks, const Range& range) {
 void PaintCloudSea(Canvas& layer, int row, const Ramp& ramp) {
     Random random(row);
     const Noise swell{row, 90, 1, kLayerWidth};
-    layer.Fill(Mask::Where(0, row, kLayerWidth, 60, [&](int x, int y) { return y > row + swell(x) * 28; }),
+    layer.Fill(Mask::Where(0, row, kLayerWidth, 76, [&](int x, int y) { return y > row + swell(x) * 28; }),
                ramp[0]);
     for (double x = kLayerWidth; x > 0; x -= random.Real(14, 30)) {
         const double radius = random.Real(10, 19);
@@ -90,10 +90,10 @@ Canvas FarRange() {
                                {440, 46, 1.5}, {520, 60, 1.4}, {690, 30, 1.3}, {622, 54, 1.3},
                                {775, 52, 1.6}, {920, 50, 1.5}};
     const Range range{
-        {0x6aa0e0, 0x72a8e4, 0x80b4ea, 0x8abdee}, {0x8ab7ea, 0x94bfee, 0xa6cef3, 0xb2d6f6}, 52, 150};
+        {0x7cabe3, 0x83b2e7, 0x90bdec, 0x99c5f0}, {0x92bcec, 0x9bc4ef, 0xadd2f4, 0xb8daf7}, 52, 150};
     Canvas layer = PaintRange(kPeaks, range);
     const Ramp vapour{kHaze, 0xbce1f7, 0xd0ebfb, 0xe2f3fd};
-    for (const int row : {88, 106, 126}) PaintCloudSea(layer, row, vapour);
+    for (const int row : {98, 116, 136}) PaintCloudSea(layer, row, vapour);
 
     return layer;
 }

@@ -12,6 +12,8 @@ namespace {
 constexpr Point kMoon{318, 112};
 constexpr double kMoonRadius = 46;
 constexpr Color kHorizon{0x56689e};
+// Whatever stands on this row has its foot hidden by the farthest firs.
+constexpr int kValley = 230;
 
 // Navy overhead and violet toward the horizon, lighter all around the moon.
 void PaintSky(Canvas& view) {
@@ -81,7 +83,7 @@ void PaintCrag(Canvas& view, Point summit, double reach, const Ramp& stone) {
 // A crumbling wall pierced by arches, from one column to another.
 void PaintArcade(Canvas& view, int left, int right, int top, const Ramp& stone) {
     const Noise decay{left, 14, 2};
-    Mask wall = Mask::Where(left, top, right - left, 60, [&](int x, int y) {
+    Mask wall = Mask::Where(left, top, right - left, kValley - top, [&](int x, int y) {
         return y >= top + static_cast<int>(decay(x / 3 * 3) * 7 + std::max(0, left + 26 - x) / 3) * 3;
     });
     for (int x = left + 9; x < right - 6; x += 15) wall = wall - Lancet({x + 0.0, top + 42.0}, 4, 25);
@@ -91,15 +93,15 @@ void PaintArcade(Canvas& view, int left, int right, int top, const Ramp& stone) 
 
 void PaintCastles(Canvas& view) {
     using enum Tower::Top;
-    constexpr Tower kTowers[] = {{352, 116, 190, 7, kSpire},  {300, 128, 190, 9, kBroken},
-                                 {331, 104, 190, 10, kSpire}, {392, 134, 196, 9, kBroken},
-                                 {268, 160, 200, 6, kSpire},  {790, 112, 200, 12, kBroken},
-                                 {872, 146, 200, 8, kSpire}};
+    constexpr Tower kTowers[] = {{352, 116, kValley, 7, kSpire},  {300, 128, kValley, 9, kBroken},
+                                 {331, 104, kValley, 10, kSpire}, {392, 134, kValley, 9, kBroken},
+                                 {268, 160, kValley, 6, kSpire},  {790, 112, kValley, 12, kBroken},
+                                 {872, 146, kValley, 8, kSpire}};
     const Ramp stone{0x262c60, 0x2f376e, 0x39447c, 0x48588e, 0x6a80b0};
     PaintArcade(view, 300, 392, 142, stone);
     PaintArcade(view, 735, 872, 154, stone);
     for (const Tower& tower : kTowers) PaintTower(view, tower, stone);
-    PaintCrag(view, {332, 180}, 96, stone);
+    PaintCrag(view, {332, 178}, 112, stone);
     PaintCrag(view, {812, 192}, 110, stone);
 }
 

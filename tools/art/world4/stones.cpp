@@ -58,7 +58,7 @@ void PaintCrystals(Canvas& platform, Point root) {
             return root + Point{one.aside, 0} + Point{along, across}.Rotated(one.heading + tilt);
         };
         const Mask shard =
-            Polygon({at(0, -2), at(length - 4, -3), at(length, 0), at(length - 4, 3), at(0, 2)});
+            Polygon({at(0, -2), at(length - 5, -3), at(length + 2, 0), at(length - 5, 3), at(0, 2)});
         platform.Fill(shard.Grown(), kStone[0]);
         platform.Fill(shard, kAmethyst[1]);
         platform.Fill(shard.Rim(1, 0), kAmethyst[0]);
@@ -95,11 +95,11 @@ void PaintSlab(Canvas& platform, int left, int width, int number) {
         const Mask sign = Sign(number / 3).Moved(static_cast<int>(middle) - 4, kSurface + 12);
         platform.Fill(sign.Grown(2) & face, kStone[2]);
         platform.Fill(sign, kGlowCap[2]);
-    } else if (Hash(left, 1) < 0.6) {
-        const Mask crack = Line({{middle, kSurface + 5.0},
-                                 {middle - 3, kSurface + 13.0},
-                                 {middle + 2, kSurface + 16.0},
-                                 {middle + 1, kSurface + 21.0}});
+    } else if (Random random(left); random.Chance(0.55)) {
+        Points path{{middle + random.Real(-7, 7), kSurface + 5.0}};
+        for (int turn = random.Int(2, 4); turn > 0; --turn)
+            path.push_back(path.back() + Point{random.Real(-4, 4), 4});
+        const Mask crack = Line(path) & face;
         platform.Fill(crack.Moved(1, 0), kStone[5]);
         platform.Fill(crack, kStone[1]);
     }

@@ -99,22 +99,26 @@ void PaintWindow(Canvas& view, Point sill, double half_width, double height) {
     view.Fill(pane & (Box(x, y - 30, 1, 30) | Box(x - 9, y - static_cast<int>(height / 2), 18, 1)), kBark[1]);
 }
 
-// A hollow from which something watches the runner go by.
+// A hollow from which an owl watches the runner go by.
 void PaintHollow(Canvas& view, int x, int y) {
-    const Mask hole = Ellipse({x + 0.0, y + 0.0}, 7, 11, 8);
+    const Mask hole = Ellipse({x + 0.0, y + 0.0}, 8, 12, 8);
     Shade(view, hole.Grown(3), kBark, {.level = 0.5});
     view.Fill(hole, kCanopy[0]);
     // clang-format off
-    view.Draw(Grid({"o       o",
-                    "ooooooooo",
-                    "oeeeoeeeo",
-                    "oe.eoe.eo",
-                    "oeeebeeeo",
-                    "oooobOooo",
-                    "oOoOoOoOo",
-                    "ooOoOoOoo",
-                    " ooooooo "},
-                   {{'o', 0x39406a}, {'O', 0x565e8a}, {'e', 0x9ad8a0}, {'b', 0x8a90b0}}), x - 5, y);
+    view.Draw(Grid({"O         o",
+                    "OO ooooo oo",
+                    "OOOOoooOOoo",
+                    "OOeeOoOeeoo",
+                    "Oee.eoe.eeo",
+                    "OOeeebeeeoo",
+                    " OOOobOooo ",
+                    "ooOoOOOoOoo",
+                    "ooOOoOoOOoo",
+                    "oooOOOOOooo",
+                    " ooOoOoOoo ",
+                    "  ooOOOoo  ",
+                    "   b   b   "},
+                   {{'o', 0x39406a}, {'O', 0x565e8a}, {'e', 0x9ad8a0}, {'b', 0x8a90b0}}), x - 6, y - 3);
     // clang-format on
 }
 
