@@ -23,7 +23,9 @@ void DrawOrbit(Canvas& canvas, Point centre, const Orbit& orbit, bool near) {
     for (int behind = 350; behind >= 0; behind -= 10) {
         const double degrees = orbit.phase - behind;
         if ((Point{1, 0}.Rotated(degrees).x > 0) != near) continue;
-        canvas.Fill(Line({at(degrees), at(degrees + 10)}, behind < 90 ? 2 : 1.3), kAqua[behind < 60 ? 4 : behind < 180 ? 3 : 2]);
+        canvas.Fill(Line({at(degrees), at(degrees + 10)}, behind < 90 ? 2 : 1.3), kAqua[behind < 60    ? 4
+                                                                                        : behind < 180 ? 3
+                                                                                                       : 2]);
         if (behind == 0) Cel(canvas, Disc(at(degrees), 2.8), kGold, 1);
     }
 }
@@ -46,7 +48,8 @@ Canvas Atom(int width, int height, std::initializer_list<Orbit> orbits, double s
 
 Canvas FlyingAtom(int frame) {
     const double phase = frame * 30;
-    return Atom(40, 80, {{36, 10, 16, phase}, {36, 10, -16, phase + 150}, {16, 13, 90, phase * 2}}, frame * 10);
+    return Atom(40, 80, {{36, 10, 16, phase}, {36, 10, -16, phase + 150}, {16, 13, 90, phase * 2}},
+                frame * 10);
 }
 
 Canvas AtomBall() {
@@ -74,7 +77,8 @@ Canvas Rip(int frame) {
     canvas.Fill(slit.Grown(), kPlasma[4]);
     canvas.Fill(slit, kPlasma[1]);
     canvas.Fill(slit.Shrunk(), kPlasma[0]);
-    canvas.Paint(slit.Shrunk(3), [&](int x, int y) { return Hash((x + frame * 4) % 20, y) < 0.04 ? kAqua[4] : kInk; });
+    canvas.Paint(slit.Shrunk(3),
+                 [&](int x, int y) { return Hash((x + frame * 4) % 20, y) < 0.04 ? kAqua[4] : kInk; });
     Outline(canvas, kPlasma[0]);
     return canvas;
 }

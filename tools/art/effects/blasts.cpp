@@ -15,13 +15,14 @@ constexpr double kGoldenAngle = 137.5;
 // Billows burst outward, cool from the rim inward, rise, and are eaten away from below.
 void DrawBillows(Canvas& canvas, Point centre, double age) {
     constexpr int kBillows = 19;
-    const double spread = 1 - std::pow(1 - age, 4);
+    const double spread = 1 - std::pow(1 - age, 7);
     for (int billow = kBillows - 1; billow >= 0; --billow) {
         const double out = std::sqrt(static_cast<double>(billow) / kBillows), luck = Hash(billow, 1);
         const double decay = std::clamp((age - 0.42 - luck * 0.22) / 0.42, 0.0, 1.0);
         const double radius = (13 - out * 5 + luck * 2) * (0.5 + spread * 0.5) * (1 - decay * 0.6);
-        const Point at = centre + Point{out * 28 * spread, 0}.Rotated(billow * kGoldenAngle) + Point{0, -age * age * 9};
-        const int heat = std::max(0, static_cast<int>(7.6 - out * 2 - age * 10.5 + luck));
+        const Point at =
+            centre + Point{out * 27 * spread, 0}.Rotated(billow * kGoldenAngle) + Point{0, -age * age * 7};
+        const int heat = std::max(0, static_cast<int>(7.6 - out * 2 - age * 9.5 + luck));
         Canvas puff(canvas.Width(), canvas.Height());
         Puff(puff, at, radius, {kInk, kHeat[heat], kHeat[heat + 1], kHeat[heat + 2]});
         if (decay > 0) puff.Erase(Disc(at + Point{0.4, 1} * (radius * (1 - decay)), radius * (decay + 0.1)));
@@ -38,14 +39,16 @@ Canvas Explosion(int frame) {
     if (frame < 3) {
         const double reach = 22 + frame * 8;
         for (int tone = 2; tone < 5; ++tone)
-            canvas.Fill(Star(kCentre, 9, reach * (1.4 - tone * 0.2), reach * (0.6 - tone * 0.08), frame * 17), kFire[tone]);
+            canvas.Fill(Star(kCentre, 9, reach * (1.4 - tone * 0.2), reach * (0.6 - tone * 0.08), frame * 17),
+                        kFire[tone]);
     }
     if (frame > 0) DrawBillows(canvas, kCentre, age);
     if (frame < 11) Outline(canvas, frame < 6 ? kFire[0] : kHeat[0]);
     for (int ember = 0; ember < 12 && frame > 2; ++ember) {
         if (age > 0.5 + Hash(ember, 2) * 0.45) continue;
         const auto at = [&](double time) {
-            return kCentre + Point{(24 + Hash(ember, 3) * 14) * std::pow(time, 0.3), 0}.Rotated(ember * kGoldenAngle) +
+            return kCentre +
+                   Point{(24 + Hash(ember, 3) * 14) * std::pow(time, 0.3), 0}.Rotated(ember * kGoldenAngle) +
                    Point{0, time * time * 9};
         };
         canvas.Fill(Line({at(age - 0.08), at(age)}, 1.6), kFire.At(1.2 - age));
@@ -60,11 +63,14 @@ Canvas Dust(int frame) {
     Canvas canvas(59, 60);
     if (frame == 0) Cel(canvas, Star(kCentre, 8, 28, 13, 10), kGold);
     for (int puff = 10; puff >= (frame < 2 ? 0 : frame + 1); --puff) {
-        const Point at = kCentre + Point{kSpread[frame] * std::sqrt(puff / 9.0), 0}.Rotated(puff * kGoldenAngle + frame * 9);
+        const Point at = kCentre + Point{kSpread[frame] * std::sqrt(puff / 9.0), 0}.Rotated(
+                                       puff * kGoldenAngle + frame * 9);
         Puff(canvas, at, kSize[frame] * (1.1 - Hash(puff, 5) * 0.35), kDust);
     }
     for (const double turn : {-145.0, -70.0, 10.0})
-        if (frame > 0) Cel(canvas, Star(kCentre + Point{12.0 + frame * 4, 0}.Rotated(turn), 5, 5.5, 2.6, frame * 25), kGold, 1);
+        if (frame > 0)
+            Cel(canvas, Star(kCentre + Point{12.0 + frame * 4, 0}.Rotated(turn), 5, 5.5, 2.6, frame * 25),
+                kGold, 1);
     Outline(canvas, kDust[0]);
     return canvas;
 }
@@ -78,7 +84,8 @@ Canvas Exhaust(int frame) {
     canvas.Paint(Box(kNozzle, 0, 100 - kNozzle, 23), [&](int x, int y) {
         const double along = (x - kNozzle) / 79.0, axis = kAxis - 6 * std::exp(-along * 7);
         const double girth = 11 * std::min(1.0, 0.25 + along * 3.4);
-        const double heat = 1.2 - along * 0.95 - std::abs(y + 0.5 - axis) / girth + (lick(x * 0.7, y * 2.6) - 0.5) * along * 1.1;
+        const double heat = 1.2 - along * 0.95 - std::abs(y + 0.5 - axis) / girth +
+                            (lick(x * 0.7, y * 2.6) - 0.5) * along * 1.1;
         return heat < 0.15 ? kClear : kFire[1 + static_cast<int>((heat - 0.15) * 5)];
     });
     return canvas;
@@ -104,7 +111,8 @@ Canvas SpeedBand() {
         canvas.Fill(Box(0, kMiddle + side * (kHalf + 2) - 1, kWidth, 3), kInk);
         canvas.Fill(Box(0, kMiddle + side * kHalf, kWidth, 1), kWhite);
         for (int i = 0; i < 12; ++i) streak(kMiddle + side * random.Real(16, kHalf - 3), 1.3, kWhite);
-        for (int i = 0; i < 12; ++i) streak(kMiddle + side * random.Real(kHalf + 4, kHalf + 14), 1.5, glow[1 + i % 4]);
+        for (int i = 0; i < 12; ++i)
+            streak(kMiddle + side * random.Real(kHalf + 4, kHalf + 14), 1.5, glow[1 + i % 4]);
     }
     return canvas;
 }

@@ -9,8 +9,13 @@ namespace {
 Canvas Alert(int frame) {
     Canvas canvas(28, 50);
     const double swell = frame;
-    const Mask mark = Polygon({{6 - swell, 6 - swell}, {8, 4 - swell}, {20, 4 - swell}, {22 + swell, 6 - swell}, {17.5, 30}, {10.5, 30}}) |
-                      Disc({14, 41}, 5.2 + swell / 2);
+    const Mask mark = Polygon({{6 - swell, 6 - swell},
+                               {8, 4 - swell},
+                               {20, 4 - swell},
+                               {22 + swell, 6 - swell},
+                               {17.5, 30},
+                               {10.5, 30}}) |
+                      Disc({14, 41}, 5.2 + swell);
     Bevel(canvas, mark, frame ? kFire : Ramp{kRed[1], 0xf82c34, kRed[4]}, 2);
     canvas.Fill(Line({{10, 8}, {11.5, 17}}, 1.5), kWhite);
     if (frame == 0) Outline(canvas, kRed[0]);
@@ -22,9 +27,11 @@ Canvas Alert(int frame) {
 Canvas Caution(int frame) {
     Canvas canvas(50, 33);
     const Ramp& lit = frame ? kRed : kGold;
-    const Mask sign = Polygon({{32, 4}, {46, 29}, {18, 29}}) | Line({{32, 4}, {46, 29}, {18, 29}, {32, 4}}, 5);
+    const Mask sign =
+        Polygon({{32, 4}, {46, 29}, {18, 29}}) | Line({{32, 4}, {46, 29}, {18, 29}, {32, 4}}, 5);
     for (const double x : {1.0, 9.0})
-        Cel(canvas, Polygon(Placed({{0, 0}, {7, -8}, {12, -8}, {5, 0}, {12, 8}, {7, 8}}, {x, 14})), (x > 1) == frame ? kRed : kGold, 1);
+        Cel(canvas, Polygon(Placed({{0, 0}, {7, -8}, {12, -8}, {5, 0}, {12, 8}, {7, 8}}, {x, 14})),
+            (x > 1) == frame ? kRed : kGold, 1);
     Cel(canvas, sign, lit, 1);
     canvas.Fill(sign.Shrunk(2) - sign.Shrunk(3), lit[0]);
     canvas.Fill(Limb({32, 13}, 2.2, {32, 20}, 1.4) | Box(31, 24, 2, 2).Grown(), frame ? kWhite : kInk);
@@ -57,8 +64,9 @@ Canvas JumpHint() {
     constexpr Point kHeel{36, 66};
     const auto part = [&](const Points& corners) { return Polygon(Placed(corners, kHeel, -14)); };
     Cel(emblem, Polygon({{54, 25}, {65, 37}, {58, 37}, {58, 44}, {50, 44}, {50, 37}, {43, 37}}), kGold, 1);
-    Cel(emblem, part({{0, -3}, {1, -19}, {6, -18}, {12, -21}, {15, -14}, {22, -10}, {30, -8}, {33, -3}}), kRed);
-    Cel(emblem, part({{24, -3}, {25, -9}, {30, -8}, {33, -3}}), kBone, 1);
+    Cel(emblem, part({{0, -3}, {1, -19}, {6, -18}, {12, -21}, {15, -14}, {22, -10}, {30, -8}, {33, -3}}),
+        kRed);
+    Cel(emblem, part({{0, -3}, {0, -14}, {7, -11}, {11, -3}}), kGold, 1);
     Cel(emblem, part({{-1, -4}, {34, -4}, {33, 0}, {30, 1}, {0, 1}}), kBone, 1);
     for (const Point eyelet : Placed({{11, -16}, {14, -12}, {18, -9}}, kHeel, -14))
         emblem.Fill(Line({eyelet + Point{-1, 1}, eyelet + Point{2, -2}}, 1.5), kWhite);
@@ -74,7 +82,8 @@ Canvas BoardHint() {
         emblem.Fill(Limb(jet, 2.4, jet + Point{-0.6, 10}, 0.5), kWhite);
         Cel(emblem, Ellipse(jet, 6, 3, kTilt), kSteel, 1);
     }
-    const Mask deck = Blob(Placed({{-23, -4}, {-12, -5}, {12, -5}, {23, -6}, {19, 2}, {0, 4}, {-19, 3}}, kDeck, kTilt));
+    const Mask deck =
+        Blob(Placed({{-23, -4}, {-12, -5}, {12, -5}, {23, -6}, {19, 2}, {0, 4}, {-19, 3}}, kDeck, kTilt));
     Cel(emblem, deck, kRed);
     emblem.Fill(Line(Placed({{-16, -1.5}, {16, -2}}, kDeck, kTilt), 2), kBone[3]);
     return Hint("BOARD", kAqua, emblem);

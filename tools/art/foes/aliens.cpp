@@ -7,9 +7,9 @@ namespace {
 const Ramp kSlime{0x12402c, 0x2a8440, 0x58c434, 0x9cec48, 0xe8ffa0};
 const Ramp kSuit{0x581c24, 0xb8401e, 0xf47c22, 0xffb04a, 0xffe8a0};
 
-const Legend kInks = {{'0', kSlime[0]}, {'1', kSlime[1]}, {'2', kSlime[2]}, {'3', kSlime[3]}, {'4', kSlime[4]},
-                      {'k', kInk},      {'w', kWhite},    {'s', 0xb8c4e4},  {'r', kRed[2]},   {'R', kRed[1]},
-                      {'p', kRed[3]},   {'m', kRed[0]}};
+const Legend kInks = {{'0', kSlime[0]}, {'1', kSlime[1]}, {'2', kSlime[2]}, {'3', kSlime[3]},
+                      {'4', kSlime[4]}, {'k', kInk},      {'w', kWhite},    {'s', 0xb8c4e4},
+                      {'r', kRed[2]},   {'R', kRed[1]},   {'p', kRed[3]},   {'m', kRed[0]}};
 
 // clang-format off
 const std::vector<std::string_view> kHead = {
@@ -93,7 +93,8 @@ const std::vector<std::string_view> kFaces[] = {{
 void DrawLeg(Canvas& canvas, Point hip, Foot foot, const Ramp& cloth, const Ramp& boot) {
     const Point ankle = foot.at + Point{1, -4}.Rotated(foot.tilt), knee = Joint(hip, ankle, 1.5);
     Cel(canvas, Limb(hip, 2.8, knee, 2.3) | Limb(knee, 2.3, ankle, 2), cloth, 1);
-    const Mask shape = Polygon(Placed({{-6, 0}, {-6, -2.5}, {-4, -4}, {-2, -4}, {-2, -6}, {4, -6}, {4, 0}}, foot.at, foot.tilt));
+    const Mask shape = Polygon(
+        Placed({{-6, 0}, {-6, -2.5}, {-4, -4}, {-2, -4}, {-2, -5}, {4, -5}, {4, 0}}, foot.at, foot.tilt));
     Cel(canvas, shape, boot, 1);
     canvas.Fill(shape & Line(Placed({{-7, -0.4}, {5, -0.4}}, foot.at, foot.tilt), 1.4), kAqua[2]);
 }
@@ -101,8 +102,9 @@ void DrawLeg(Canvas& canvas, Point hip, Foot foot, const Ramp& cloth, const Ramp
 void DrawArm(Canvas& canvas, Point shoulder, Point hand, const Ramp& cloth, const Ramp& skin) {
     const Point elbow = Joint(shoulder, hand, -2);
     Cel(canvas, Limb(shoulder, 2.6, elbow, 2) | Limb(elbow, 2, hand, 1.8), cloth, 1);
-    Mask claw = Disc(hand, 2.3);
-    for (const Point tip : Placed({{-3, -3}, {-4.5, 0}, {-2.5, 3}}, hand)) claw = claw | Line({hand, tip}, 1.7);
+    Mask claw = Disc(hand, 2);
+    for (const Point tip : Placed({{-2.5, -2.5}, {-4, 0}, {-2, 2.5}}, hand))
+        claw = claw | Line({hand, tip}, 1.7);
     Cel(canvas, claw, skin, 1);
 }
 
@@ -118,7 +120,7 @@ void DrawAlien(Canvas& canvas, const Pose& pose) {
     Cel(canvas, Polygon(Placed({{4, -5}, {11, -5}, {12, -3}, {12, 3}, {10, 5}, {4, 5}}, chest)), kSteel);
     canvas.Fill(Line(Placed({{8, 0.5}, {11.5, 0.5}}, chest)), kAqua[2]);
     DrawLeg(canvas, pose.hip + Point{2, 0}, pose.near_foot, kSuit, kSteel);
-    const Mask torso = Limb(pose.neck + Point{0, 3}, 5.5, pose.hip + Point{0, -3}, 6.2);
+    const Mask torso = Limb(pose.neck + Point{0, 3}, 5.5, pose.hip + Point{0, -4}, 6);
     Cel(canvas, torso, kSuit);
     canvas.Fill(torso & Line(Placed({{-8, -1}, {8, -1}}, pose.hip), 2), kSteel[0]);
     canvas.Fill(Disc(pose.hip + Point{-3, -1}, 1.5), kAqua[3]);
@@ -132,7 +134,7 @@ void DrawAlien(Canvas& canvas, const Pose& pose) {
     DrawArm(canvas, pose.neck + Point{4, 4}, pose.near_hand, kSuit, kSlime);
 }
 
-constexpr Biped kAlien{50, 48, {26, 38}, {-1, -11}, {-9, 7}, {2, 8}, 7, 4, DrawAlien};
+constexpr Biped kAlien{50, 48, {26, 37}, {-1, -9}, {-9, 6}, {4, 7}, 7, 4, DrawAlien};
 
 // Banking into its dive, with the pilot glaring out of the dome.
 Canvas Saucer() {

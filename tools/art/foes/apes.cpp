@@ -93,16 +93,12 @@ Legend Inks(const Ramp& ramp) {
             {'k', kInk},    {'w', kWhite},  {'y', kGold[3]}, {'r', kRed[3]}, {'m', kRed[1]}};
 }
 
-// A limb whose hair hangs down and back in pointed locks.
-Mask Shaggy(Point from, double from_radius, Point to, double to_radius) {
-    Mask shape = Limb(from, from_radius, to, to_radius);
-    for (const double share : {0.0, 0.5, 1.0}) {
-        const double radius = from_radius + (to_radius - from_radius) * share;
-        for (double turn = -50; turn < 150; turn += 260 / radius) {
-            const Point root = from + (to - from) * share + Point{radius - 1.5, 0}.Rotated(turn);
-            const Point tip = root + Point{3, 0}.Rotated(turn) + Point{1.2, 1.8};
-            shape = shape | Limb(root, 1.8, tip, 0.3);
-        }
+// A mass whose hair hangs down and back in pointed locks.
+Mask Shaggy(Point centre, double radius) {
+    Mask shape = Disc(centre, radius);
+    for (double turn = -50; turn < 110; turn += 240 / radius) {
+        const Point root = centre + Point{radius - 1.5, 0}.Rotated(turn);
+        shape = shape | Limb(root, 1.8, root + Point{2.8, 0}.Rotated(turn) + Point{1.2, 1.2}, 0.3);
     }
     return shape;
 }
@@ -115,7 +111,8 @@ void Coat(Canvas& canvas, const Mask& shape, const Ramp& fur, Point anchor, int 
         for (int column = -4; column <= 4; ++column) {
             const Point at = anchor + Point{column * 6.0 + row % 2 * 3, row * 5.0 + column % 2};
             const Mask lock = Dot(at) | Dot(at).Moved(0, 1) | Dot(at).Moved(1, 2);
-            canvas.Paint(lock & inner, [&](int x, int y) { return canvas.Get(x, y) == fur[3] ? fur[2] : fur[1]; });
+            canvas.Paint(lock & inner,
+                         [&](int x, int y) { return canvas.Get(x, y) == fur[3] ? fur[2] : fur[1]; });
         }
 }
 
@@ -123,71 +120,92 @@ void DrawLeg(Canvas& canvas, const Ape& ape, Point hip, Foot foot) {
     const double k = ape.bulk;
     const Point ankle = foot.at + Point{1.5, -5 * k}.Rotated(foot.tilt), knee = Joint(hip, ankle, 2 * k);
     const auto on_foot = [&](double x, double y) { return foot.at + Point{x * k, y * k}.Rotated(foot.tilt); };
-    Cel(canvas, Limb(on_foot(-5, -2), 2.2 * k, on_foot(2, -2), 2.2 * k), ape.hide, 1);
-    for (const double toe : {-5.0, -3.0}) canvas.Fill(Line({on_foot(toe, -1.6), on_foot(toe, 0)}), ape.hide[0]);
-    Coat(canvas, Limb(hip, 4 * k, knee, 3.3 * k) | Shaggy(knee, 3.3 * k, ankle + Point{0, -1}, 2.4 * k), ape.fur, knee, 1);
+    const Point cuff = Joint(knee, ankle, 0);
+    Coat(canvas, Limb(hip, 3.8 * k, knee, 3 * k) | Shaggy(cuff, 2.7 * k) | Limb(cuff, 2.6 * k, ankle, 2 * k),
+         ape.fur, knee, 1);
+    Cel(canvas, Limb(on_foot(-4.5, -2), 2.2 * k, on_foot(2, -1.7), 1.8 * k), ape.hide, 1);
+    for (const double toe : {-4.5, -2.5})
+        canvas.Fill(Line({on_foot(toe, -1.6), on_foot(toe, 0)}), ape.hide[0]);
 }
 
 void DrawArm(Canvas& canvas, const Ape& ape, Point shoulder, Point hand) {
     const double k = ape.bulk;
-    const Point elbow = Joint(shoulder, hand, -2.5 * k), wrist = hand + (elbow - hand) * 0.45;
-    Cel(canvas, Ellipse(hand, 3.8 * k, 3.3 * k), ape.hide, 1);
-    for (const double finger : {-1.5, 0.7})
-        canvas.Fill(Line(Placed({{finger * k, 0.8 * k}, {finger * k, 3 * k}}, hand)), ape.hide[0]);
-    Coat(canvas, Limb(shoulder, 4.2 * k, elbow, 3 * k) | Shaggy(elbow, 3 * k, wrist, 3.1 * k), ape.fur, elbow, 2);
+    const Point elbow = Joint(shoulder, hand, -4 * k);
+    Coat(canvas,
+         Limb(shoulder, 4 * k, elbow, 2.8 * k) | Shaggy(elbow, 2.8 * k) | Limb(elbow, 2.8 * k, hand, 2.8 * k),
+         ape.fur, elbow, 2);
+    Cel(canvas, Ellipse(hand, 3.6 * k, 3.1 * k), ape.hide, 1);
+    for (const double finger : {-0.8, 1.2})
+        canvas.Fill(Line(Placed({{-3.2 * k, finger * k}, {-k, finger * k}}, hand)), ape.hide[0]);
 }
 
 // Everything behind the head: the far limbs, the humped back and the near leg.
 void DrawBody(Canvas& canvas, const Ape& ape, const Pose& pose) {
     const double k = ape.bulk;
     const Ape shaded{InShadow(ape.fur), InShadow(ape.hide), k};
-    DrawArm(canvas, shaded, pose.neck + Point{-2, 2} * k, pose.far_hand);
-    DrawLeg(canvas, shaded, pose.hip + Point{-2 * k, 0}, pose.far_foot);
+    DrawArm(canvas, shaded, pose.neck + Point{-3, 2} * k, pose.far_hand);
+    DrawLeg(canvas, shaded, pose.hip + Point{-k, 0}, pose.far_foot);
     DrawLeg(canvas, ape, pose.hip + Point{k, 0}, pose.near_foot);
-    const Mask torso = Shaggy(pose.neck + Point{4, -1} * k, 9.5 * k, pose.hip + Point{0, -4 * k}, 6.5 * k);
+    const Point hump = pose.neck + Point{3, 0} * k, belly = pose.hip + Point{0, -4 * k};
+    const Mask torso = Shaggy(hump, 8.5 * k) | Limb(hump, 8.5 * k, belly, 6 * k) | Shaggy(belly, 5.5 * k);
     Coat(canvas, torso, ape.fur, pose.hip, 3);
-    Cel(canvas, torso & Ellipse((pose.neck + pose.hip) * 0.5 + Point{-5, 1} * k, 4.5 * k, 6 * k, -20), ape.hide);
+    Cel(canvas, torso & Ellipse(Joint(hump, belly, 5 * k), 4.5 * k, 6 * k, -20), ape.hide);
 }
 
 void DrawHead(Canvas& canvas, const Ape& ape, const Pose& pose) {
     const Point middle = pose.neck + Point{-4, -8};
-    Mask mane = Shaggy(middle + Point{1, -2}, 7.5, middle + Point{1, 1}, 8);
-    for (const Point tip : {Point{0, -14}, {6, -13.5}, {11, -9.5}})
-        mane = mane | Limb(middle + Point{tip.x * 0.5 - 2, -6}, 3.5, middle + tip + Point{pose.lag / 2, pose.lag}, 0.4);
+    Mask mane = Shaggy(middle + Point{1, -2}, 7.5) | Shaggy(middle + Point{1, 1}, 8);
+    for (const Point tip : {Point{0, -12.5}, {6, -12.5}, {11, -9.5}})
+        mane = mane | Limb(middle + Point{tip.x * 0.5 - 2, -6}, 3.5,
+                           middle + tip + Point{pose.lag / 2, pose.lag}, 0.4);
     Coat(canvas, mane, ape.fur, middle, 2);
-    Stick(canvas, Grid(kFaces[static_cast<int>(pose.mood)], Inks(ape.hide)), middle + Point{-10, -5}, ape.fur[0]);
+    Stick(canvas, Grid(kFaces[static_cast<int>(pose.mood)], Inks(ape.hide)), middle + Point{-10, -5},
+          ape.fur[0]);
 }
 
 // The small brother fancies himself a bandit.
 void DrawBandit(Canvas& canvas, const Pose& pose) {
     const Ape ape{kSlate, kTan, 1};
     DrawBody(canvas, ape, pose);
-    DrawArm(canvas, ape, pose.neck + Point{7, 2}, pose.near_hand);
-    Cel(canvas, Polygon(Placed({{6, -6}, {13, -12 + pose.lag}, {17, -10 + pose.lag * 2}, {12, -7}, {17, -4 + pose.lag}, {11, -3}}, pose.neck)), kRed, 1);
-    Cel(canvas, Polygon(Placed({{-11, 1}, {6, -7}, {8, -4}, {3, 4}, {-6, 10}}, pose.neck)), kRed, 1);
-    for (const Point spot : Placed({{-6, 6}, {-2, 5}, {2, 2}}, pose.neck)) canvas.Fill(Dot(spot), kBone[3]);
+    const Point knot = pose.neck + Point{6, -5};
+    for (const Point end : {Point{11, -5 + pose.lag * 2}, {6, -9 + pose.lag}})
+        Cel(canvas, Polygon({knot, Joint(knot, knot + end, 2.5), knot + end, Joint(knot, knot + end, -2.5)}),
+            kRed, 1);
+    Cel(canvas, Polygon(Placed({{-11, 1}, {6, -7}, {8, -4}, {3, 4}, {-6, 9}}, pose.neck)), kRed, 1);
+    DrawArm(canvas, ape, pose.neck + Point{8, 2}, pose.near_hand);
+    for (const Point spot : Placed({{-6, 6}, {-2, 4}}, pose.neck)) canvas.Fill(Dot(spot), kBone[3]);
     DrawHead(canvas, ape, pose);
 }
 
-// The big one wears a steer's skull and drags a club.
+void DrawClub(Canvas& canvas, Point grip, Point butt) {
+    for (const Point spike : {Point{-6, -7}, {3, -8.5}, {9, -1}, {6, 7}})
+        Cel(canvas, Limb(butt, 3.2, butt + spike, 0.4), kBone, 1);
+    Cel(canvas, Limb(grip, 1.8, butt, 5.6), kWood);
+    canvas.Fill(Line({Joint(grip, butt, 0), butt + Point{-2, 2}}) | Disc(butt + Point{1, -1}, 1.3), kWood[1]);
+}
+
+// The big one wears a steer's skull and a hide kilt, and has a club slung on his back until he is hit.
 void DrawChief(Canvas& canvas, const Pose& pose) {
     const Ape ape{kFrost, kBlueHide, 1.5};
+    if (pose.mood == Mood::kFierce)
+        DrawClub(canvas, pose.hip + Point{-4, -8}, pose.neck + Point{22, -16 + pose.lag * 1.5});
     DrawBody(canvas, ape, pose);
-    const Point grip = pose.near_hand;
-    const double droop = pose.lag * 4 - 14;
-    const Points club = Placed({{6, 0}, {-16, 0}}, grip, -droop);
-    for (const Point spike : {Point{-2, -7}, {3, -6}, {-7, -1}, {0, 6.5}})
-        Cel(canvas, Limb(club[1], 2.8, club[1] + spike, 0.4), kBone, 1);
-    Cel(canvas, Limb(club[0], 1.6, club[1], 4.2), kWood);
-    DrawArm(canvas, ape, pose.neck + Point{11, 0}, grip);
+    const double flap = pose.lag;
+    Cel(canvas,
+        Polygon(
+            Placed({{-10, -4}, {9, -5}, {11, 3 + flap}, {6, 1}, {3, 5 + flap}, {-1, 2}, {-6, 6}, {-10, 2}},
+                   pose.hip)),
+        kRed);
+    Cel(canvas, Line(Placed({{-9, -3}, {8, -4}}, pose.hip), 2.4), kWood, 1);
+    DrawArm(canvas, ape, pose.neck + Point{11, -2}, pose.near_hand);
     Pose head = pose;
     head.neck = pose.neck + Point{-4, 1};
     DrawHead(canvas, {kFrost, {kBlueHide[0], kBlueHide[2], kBlueHide[3], kBlueHide[4], 0xd8e8ff}, 1}, head);
     Stick(canvas, Grid(kSkullHelm, Inks(kBone)), head.neck + Point{-18, -25}, kBone[0]);
 }
 
-constexpr Biped kBandit{50, 48, {28, 37}, {-6, -13}, {-8, 14}, {7, 16}, 7, 5, DrawBandit};
-constexpr Biped kChief{70, 68, {40, 52}, {-9, -22}, {-13, 22}, {13, 22}, 9, 5, DrawChief};
+constexpr Biped kBandit{50, 48, {27, 35}, {-5, -11}, {-10, 9}, {8, 10}, 8, 4, DrawBandit};
+constexpr Biped kChief{70, 68, {38, 49}, {-7, -19}, {-16, 17}, {12, 13}, 11, 5, DrawChief};
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace art::foes {
 namespace {
 
 // One leg's round: heel strike, load, passing under the body, push, lift and swing.
-constexpr Foot kGait[kWalkFrames] = {{{-1, -0.12}, 22},  {{-0.4, 0}, 0},      {{0.3, 0}, 0},
+constexpr Foot kGait[kWalkFrames] = {{{-1, -0.12}, 22}, {{-0.4, 0}, 0},      {{0.3, 0}, 0},
                                      {{1, -0.25}, -28}, {{0.75, -0.6}, -50}, {{-0.4, -0.6}, -5}};
 // The body sinks after each heel strike and rises over the straight leg.
 constexpr double kBounce[] = {0, 1, -1};
@@ -24,7 +24,7 @@ Pose Walking(const Biped& foe, int step) {
     const Point swing{std::round(back * foe.swing), -std::round(back * back * foe.swing / 3)};
     return {hip,
             neck,
-            foot(step + 3, -2),
+            foot(step + 3, 0),
             foot(step, 1),
             neck + foe.far_hand + Point{-swing.x, swing.y},
             neck + foe.near_hand + swing,
@@ -50,8 +50,8 @@ Pose Thrown(const Biped& foe, Mood mood) {
     const double fling = mood == Mood::kOut ? 0.5 : -0.3;
     return {foe.hip,
             neck,
-            {foe.hip + Point{-leg * 0.95, leg * 0.5}, 55},
-            {foe.hip + Point{-leg * 0.3, leg * 0.9}, 20},
+            {foe.hip + Point{-leg * 0.9, leg * 0.35}, 55},
+            {foe.hip + Point{-leg * 0.2, leg * 0.8}, 20},
             neck + Point{-arm * 1.3, arm * fling},
             neck + Point{-arm * 0.7, arm * 0.6},
             2,
@@ -92,19 +92,24 @@ Canvas Outlined(Canvas figure) {
 }
 
 Canvas Flashed(Canvas figure, Point wound) {
-    Tint(figure, figure.Whole(), kFire[4], 0.5);
+    figure.Paint(figure.Silhouette(), [&](int x, int y) {
+        const Color lit = figure.Get(x, y);
+        return kFire.At((lit.r + 2 * lit.g + lit.b - 100) / 560.0);
+    });
     Outline(figure);
-    figure.Fill(Star(wound, 7, 11, 4.5), kFire[2]);
-    figure.Fill(Star(wound, 7, 8, 3), kFire[4]);
+    figure.Fill(Star(wound, 7, 11, 4.5), kAqua[2]);
+    figure.Fill(Star(wound, 7, 8, 3), kWhite);
     return figure;
 }
 
-Canvas Grounded(const Canvas& figure, int ground) {
+Canvas Grounded(const Canvas& figure, int ground, int sunk) {
     const auto [low, high] = Extent(figure);
-    const Point move{std::floor((figure.Width() - 1 - low.x - high.x) / 2), ground - 1 - high.y};
+    const Point move{std::floor((figure.Width() - 1 - low.x - high.x) / 2), ground + sunk - 1 - high.y};
     Canvas frame(figure.Width(), figure.Height());
     Stick(frame, figure, move);
-    const Canvas star = Grid({"..4..", "43332", ".332.", ".2.2."}, {{'2', kGold[2]}, {'3', kGold[3]}, {'4', kGold[4]}});
+    frame.Erase(Box(0, ground, frame.Width(), sunk));
+    const Canvas star =
+        Grid({"..4..", "43332", ".332.", ".2.2."}, {{'2', kGold[2]}, {'3', kGold[3]}, {'4', kGold[4]}});
     const Point crown{figure.Width() / 2.0, std::max(5.0, low.y + move.y - 4)};
     for (const Point at : Placed({{-13, 0}, {-2, -4}, {9, -1}}, crown)) Stick(frame, star, at);
     return Outlined(frame);
@@ -123,7 +128,7 @@ Canvas ShotFrame(const Biped& foe, int frame) {
     const Point middle{foe.size / 2.0, foe.size / 2.0};
     if (frame == 0) return Flashed(figure, foe.hip + Point{-foe.size * 0.22, foe.spine.y / 2});
     if (frame == 1) return Outlined(figure.Rotated(40, middle));
-    return Grounded(figure.Rotated(90, middle), foe.ground);
+    return Grounded(figure.Rotated(90, middle), foe.ground, 5);
 }
 
 Canvas ShotSheet(const Biped& foe) {

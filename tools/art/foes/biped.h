@@ -43,10 +43,11 @@ Foot Tread(int step, double stride);
 // The knee or elbow between two joints, pushed `bend` pixels to the left of the way down.
 Point Joint(Point from, Point to, double bend);
 
-// A figure knocked about: flashing under the shot, or resting on the ground under a ring of stars.
-Canvas Flashed(Canvas figure, Point wound);
-Canvas Grounded(const Canvas& figure, int ground);
+// Each of these finishes a bare figure with its outline. `Flashed` shows it under the shot;
+// `Grounded` lays it down, `sunk` rows deep, below a ring of stars.
 Canvas Outlined(Canvas figure);
+Canvas Flashed(Canvas figure, Point wound);
+Canvas Grounded(const Canvas& figure, int ground, int sunk = 0);
 
 // Six steps, then stomped.
 Canvas WalkSheet(const Biped& foe);

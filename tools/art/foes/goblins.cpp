@@ -80,8 +80,8 @@ const std::vector<std::string_view> kFaces[] = {{
 
 // All nose, ear and grin.
 void DrawHead(Canvas& canvas, Point neck, const Ramp& skin, Mood mood) {
-    const Legend inks = {{'0', skin[0]}, {'1', skin[1]},  {'2', skin[2]},  {'3', skin[3]},  {'4', skin[4]},
-                         {'k', kInk},    {'w', kWhite},   {'y', kFire[4]}, {'r', kRed[2]},  {'m', kRed[0]},
+    const Legend inks = {{'0', skin[0]},  {'1', skin[1]},  {'2', skin[2]},  {'3', skin[3]}, {'4', skin[4]},
+                         {'k', kInk},     {'w', kWhite},   {'y', kFire[4]}, {'r', kRed[2]}, {'m', kRed[0]},
                          {'p', 0xe88878}, {'P', 0xa85058}, {'g', kGold[3]}};
     const Point corner = neck + Point{-19, -16};
     Cel(canvas, Polygon(Placed({{9, 7}, {3, 3}, {1, 0}, {10, 3}}, corner)), InShadow(skin), 1);
@@ -91,7 +91,8 @@ void DrawHead(Canvas& canvas, Point neck, const Ramp& skin, Mood mood) {
 
 void DrawLeg(Canvas& canvas, Point hip, Foot foot, const Ramp& skin) {
     const Point ankle = foot.at + Point{2, -2.5}.Rotated(foot.tilt), knee = Joint(hip, ankle, 3.5);
-    const Mask toes = Polygon(Placed({{-8, -3.5}, {-5, -2.6}, {-2, -3.4}, {3.5, -4}, {4, 0}, {-5, 0}}, foot.at, foot.tilt));
+    const Mask toes =
+        Polygon(Placed({{-8, -3.5}, {-5, -2.6}, {-2, -3.4}, {3.5, -4}, {4, 0}, {-5, 0}}, foot.at, foot.tilt));
     Cel(canvas, Limb(hip, 2.6, knee, 2.1) | Limb(knee, 1.7, ankle, 1.4) | toes, skin, 1);
 }
 
@@ -118,7 +119,8 @@ void DrawLantern(Canvas& canvas, Point hook) {
 
 void DrawToadstool(Canvas& canvas, Point brim, double tilt) {
     Cel(canvas, Ellipse(brim, 12, 2.4, tilt), kBone, 1);
-    const Mask cap = Blob(Placed({{-14, -1}, {-9, -5}, {-3, -10}, {2, -12}, {7, -7}, {14, 0}, {0, -1}}, brim, tilt));
+    const Mask cap =
+        Blob(Placed({{-14, -1}, {-9, -5}, {-3, -10}, {2, -12}, {7, -7}, {14, 0}, {0, -1}}, brim, tilt));
     Cel(canvas, cap, kRed);
     for (const Point spot : Placed({{-7, -4}, {0, -9}, {1, -4}, {7, -4}}, brim, tilt))
         canvas.Fill(cap & Ellipse(spot, 1.7, 1.2), kBone[3]);
@@ -131,9 +133,12 @@ void DrawProwler(Canvas& canvas, const Pose& pose) {
     DrawLeg(canvas, pose.hip + Point{-2, 0}, pose.far_foot, InShadow(kSallow));
     const Point sack = (pose.neck + pose.hip) * 0.5 + Point{12, -3 + pose.lag};
     Cel(canvas, Disc(sack, 8.5) | Limb(sack, 7, pose.neck + Point{4, 0}, 2), kSacking, 3);
-    Stick(canvas, Grid({"pkppk", "ppppP", "kpppP", "pPPkP"}, {{'p', kAqua[2]}, {'P', kAqua[1]}, {'k', kSacking[0]}}), sack + Point{1, -2});
+    Stick(canvas,
+          Grid({"pkppk", "ppppP", "kpppP", "pPPkP"}, {{'p', kAqua[2]}, {'P', kAqua[1]}, {'k', kSacking[0]}}),
+          sack + Point{1, -2});
     DrawLeg(canvas, pose.hip + Point{1, 0}, pose.near_foot, kSallow);
-    const Mask hem = Polygon(Placed({{-6, -4}, {-7, 4}, {-4, 2}, {-2, 5}, {1, 2}, {4, 5}, {5, 2}, {8, 3}, {6, -4}}, pose.hip));
+    const Mask hem = Polygon(
+        Placed({{-6, -4}, {-7, 4}, {-4, 2}, {-2, 5}, {1, 2}, {4, 5}, {5, 2}, {8, 3}, {6, -4}}, pose.hip));
     const Mask tunic = Limb(pose.neck + Point{1, 3}, 5, pose.hip + Point{0, -3}, 6) | hem;
     Cel(canvas, tunic, kPlum);
     canvas.Fill(tunic & Line(Placed({{-8, -1}, {8, -2}}, pose.hip), 1.6), kSacking[3]);
@@ -142,7 +147,7 @@ void DrawProwler(Canvas& canvas, const Pose& pose) {
     DrawToadstool(canvas, pose.neck + Point{-2, -15}, 8 + pose.lag * 3);
 }
 
-constexpr Biped kProwler{60, 59, {33, 45}, {-4, -13}, {-17, 8}, {1, 12}, 8, 2, DrawProwler};
+constexpr Biped kProwler{60, 59, {33, 44}, {-4, -12}, {-17, 8}, {2, 11}, 9, 2, DrawProwler};
 
 // The shot's frame is smaller than his and ends above the ground, so only his ghost is left in it.
 Canvas Banished() {
@@ -151,13 +156,15 @@ Canvas Banished() {
         if (frame == 0) return ShotFrame(kProwler, frame).Cropped(5, 5, kFrame, kFrame).Mirrored();
         Canvas canvas(kFrame, kFrame);
         if (frame == 1) {
-            for (int puff = 0; puff < 7; ++puff)
-                Puff(canvas, Point{25, 30} + Point{11, 0}.Rotated(puff * 154), 7 - puff % 3, kPlum);
-            Puff(canvas, {25, 30}, 9, kGhost);
+            Cel(canvas, Star({25, 28}, 7, 22, 11, 12), kPlum);
+            for (int puff = 10; puff >= 0; --puff)
+                Puff(canvas, Point{25, 31} + Point{2 + puff * 1.3, 0}.Rotated(puff * 137), 8 - puff * 0.45,
+                     kGhost);
             DrawToadstool(canvas, {27, 14}, 20);
             return Outlined(canvas).Mirrored();
         }
-        Cel(canvas, Blob({{20, 25}, {31, 24}, {33, 34}, {31, 41}, {37, 46}, {37, 46}, {27, 44}, {21, 36}}), kGhost);
+        Cel(canvas, Blob({{20, 25}, {31, 24}, {33, 34}, {31, 41}, {37, 46}, {37, 46}, {27, 44}, {21, 36}}),
+            kGhost);
         DrawHead(canvas, {27, 26}, kGhost, Mood::kOut);
         Outline(canvas, kGhost[0]);
         canvas.Fill(Ellipse({24, 5}, 7, 2.6) - Ellipse({24, 5}, 4.6, 1.1), kGold[3]);
@@ -180,34 +187,50 @@ void DrawWing(Canvas& canvas, Point root, double lift, double reach, const Ramp&
         if (edge.size() > 2) edge.push_back(middle + (wrist - middle) * 0.25);
         edge.push_back(last = tip);
     }
-    Cel(canvas, skin | Polygon(edge), web);
-    for (std::size_t finger = 0; finger < 3; ++finger) canvas.Fill(Line({wrist, tips[finger]}, finger ? 1 : 1.6), finger ? web[0] : bone[2]);
+    Cel(canvas, skin | Polygon(edge), web, 1);
+    for (std::size_t finger = 0; finger < 3; ++finger)
+        canvas.Fill(Line({wrist, tips[finger]}, finger ? 1 : 1.6), finger ? web[1] : bone[2]);
     canvas.Fill(Limb(root, 1.8, wrist, 1.3), bone[2]);
     canvas.Fill(Line({wrist, wrist + Point{-2.5, -2 * lift}}, 1.3), kBone[3]);
 }
 
+void DrawGoggles(Canvas& canvas, Point corner) {
+    // clang-format off
+    Stick(canvas, Grid({
+        "......LLLLll......",
+        ".ss..sssLLllll....",
+        "swassswaasllllld..",
+        "saassaaaAsddddddd.",
+        ".ss..sAAs.....dddd",
+    }, {{'s', kSteel[3]}, {'w', kWhite}, {'a', kAqua[3]}, {'A', kAqua[1]}, {'L', kSacking[2]}, {'l', kSacking[1]},
+        {'d', kSacking[0]}}), corner, kInk);
+    // clang-format on
+}
+
 Canvas Swooper(int frame) {
     constexpr int kFlaps = 8;
-    constexpr double kLift[] = {1, 0.75, 0.2, -0.55, -0.85, -0.5, 0.35, 0.8, 0.9, 1};
+    constexpr double kLift[] = {1, 0.85, 0.5, -0.65, -0.9, -0.7, 0.55, 0.85, 0.9, 1};
     const bool falling = frame >= kFlaps;
-    const double lift = kLift[frame], reach = falling ? 0.55 : frame > 4 ? 0.8 : 1;
+    const double lift = kLift[frame], reach = falling ? 0.55 : frame > 4 ? 0.85 : 1.1;
     const Point neck{25, 34.0 + static_cast<int>(lift * 2.4)}, hip = neck + Point{12, 5};
     Canvas canvas(60, 60);
-    DrawWing(canvas, neck + Point{1, -4}, lift * 0.95, falling ? -0.6 : reach * 0.55, InShadow(kPlum), InShadow(kRuddy));
+    DrawWing(canvas, neck + Point{1, -4}, lift, falling ? -0.6 : reach * -0.62, InShadow(kPlum),
+             InShadow(kRuddy));
     const Points tail = Placed({{0, 0}, {8, 1 - lift}, {13, -1 + lift}, {17, -3 + lift * 3}}, hip);
     Cel(canvas, Curve(tail, 1.8) | Star(tail.back(), 3, 4, 2, 70), kRuddy, 1);
     DrawLeg(canvas, hip, {hip + Point{2, 11 - lift}, -40}, InShadow(kRuddy));
     DrawArm(canvas, neck + Point{0, 3}, neck + Point{-13, 6}, InShadow(kRuddy));
-    Cel(canvas, Limb(neck + Point{2, 1}, 6, hip, 4.5), kRuddy);
     DrawLeg(canvas, hip, {hip + Point{9, 9 - lift}, -70}, kRuddy);
+    Cel(canvas, Limb(neck + Point{2, 1}, 6, hip, 4.8), kAqua);
+    canvas.Fill(Line(Placed({{-1, -5}, {-4, 3}}, hip), 1.6), kSacking[0]);
     const Point fist = neck + Point{-7, 10};
     Cel(canvas, Polygon(Placed({{0, -2}, {-7, -1.5}, {-13, -3}, {-8, 2}, {0, 2}}, fist)), kSteel, 1);
     DrawArm(canvas, neck + Point{3, 3}, fist, kRuddy);
     DrawWing(canvas, neck + Point{6, -2}, lift, reach, kPlum, kRuddy);
-    for (const double x : {-7.0, -2.0})
-        Cel(canvas, Limb(neck + Point{x + 1, -13}, 2.2, neck + Point{x - 1, -20}, 0.5), kBone, 1);
-    DrawHead(canvas, neck + Point{-1, 1}, kRuddy, !falling ? Mood::kFierce : frame == kFlaps ? Mood::kStruck : Mood::kOut);
-    return Outlined(frame > kFlaps ? canvas.Rotated(-90, {30, 30}) : canvas);
+    const Mood mood = !falling ? Mood::kFierce : frame == kFlaps ? Mood::kStruck : Mood::kOut;
+    DrawHead(canvas, neck + Point{-1, 1}, kRuddy, mood);
+    DrawGoggles(canvas, neck + Point{-13, -18});
+    return Outlined(frame > kFlaps ? canvas.Rotated(180, {30, 30}).Mirrored() : canvas);
 }
 
 }  // namespace

@@ -26,13 +26,16 @@ Canvas Key(const Ramp& ramp, Canvas emblem) {
 }
 
 void Emboss(Canvas& emblem, const Mask& shape) {
-    Stick(emblem, [&] {
-        Canvas part(kSide, kSide);
-        part.Fill(shape, kBone[3]);
-        part.Fill(shape.Rim(0, -1), kBone[4]);
-        part.Fill(shape.Rim(0, 1), kBone[2]);
-        return part;
-    }(), {}, kBone[0]);
+    Stick(
+        emblem,
+        [&] {
+            Canvas part(kSide, kSide);
+            part.Fill(shape, kBone[3]);
+            part.Fill(shape.Rim(0, -1), kBone[4]);
+            part.Fill(shape.Rim(0, 1), kBone[2]);
+            return part;
+        }(),
+        {}, kBone[0]);
 }
 
 Canvas Emblem(const Mask& shape) {
@@ -42,7 +45,8 @@ Canvas Emblem(const Mask& shape) {
 }
 
 Canvas Question() {
-    const Mask hook = Curve({{12, 11.5}, {14, 8}, {19, 7.4}, {23, 10.5}, {21.5, 14.5}, {18, 16.5}, {17.5, 19}}, 4.2);
+    const Mask hook =
+        Curve({{12, 11.5}, {14, 8}, {19, 7.4}, {23, 10.5}, {21.5, 14.5}, {18, 16.5}, {17.5, 19}}, 4.2);
     return Key(kViolet, Emblem(hook | Disc({17.5, 25}, 2.4)));
 }
 
@@ -65,7 +69,8 @@ Canvas Chatter() {
 Canvas Friends() {
     Canvas emblem(kSide, kSide);
     const auto bust = [](Point head) {
-        return Disc(head, 4.3) | (Ellipse(head + Point{0, 12}, 7.5, 7) & Box(0, 0, kSide, static_cast<int>(head.y) + 13));
+        return Disc(head, 4.3) |
+               (Ellipse(head + Point{0, 12}, 7.5, 7) & Box(0, 0, kSide, static_cast<int>(head.y) + 13));
     };
     Cel(emblem, bust({22, 10}), kGold, 1);
     Emboss(emblem, bust({13, 13}));
@@ -73,8 +78,8 @@ Canvas Friends() {
 }
 
 Canvas Music(bool playing) {
-    Canvas emblem = Emblem(Ellipse({11, 23}, 4, 3, -20) | Ellipse({22, 21}, 4, 3, -20) | Box(13, 9, 2, 14) | Box(24, 7, 2, 14) |
-                           Polygon({{13, 8}, {26, 5}, {26, 10}, {13, 13}}));
+    Canvas emblem = Emblem(Ellipse({11, 23}, 4, 3, -20) | Ellipse({22, 21}, 4, 3, -20) | Box(13, 9, 2, 14) |
+                           Box(24, 7, 2, 14) | Polygon({{13, 8}, {26, 5}, {26, 10}, {13, 13}}));
     if (playing) return Key(kLeaf, emblem);
     Tint(emblem, emblem.Whole(), kDull[3], 0.4);
     Cel(emblem, Line({{8, 7}, {27, 25}}, 3.4), kRed, 1);

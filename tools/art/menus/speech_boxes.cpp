@@ -25,21 +25,25 @@ Canvas Bubble(int width, int height, const Mask& body, const Points& tail, const
 }
 
 Canvas BasementBubble() {
-    return Bubble(301, 69, RoundBox(25, 1, 274, 65, 10), {{28, 20}, {15, 20}, {1, 15}, {10, 31}, {28, 41}}, jed::kCoat);
+    return Bubble(301, 69, RoundBox(25, 1, 274, 65, 10), {{28, 20}, {15, 20}, {1, 15}, {10, 31}, {28, 41}},
+                  jed::kCoat);
 }
 
 Canvas JedBubble() {
-    return Bubble(233, 200, RoundBox(18, 34, 197, 132, 14), {{22, 134}, {15, 155}, {1, 172}, {22, 170}, {50, 160}}, jed::kCoat);
+    return Bubble(233, 200, RoundBox(18, 34, 197, 132, 14),
+                  {{22, 134}, {15, 155}, {1, 172}, {22, 170}, {50, 160}}, jed::kCoat);
 }
 
 // The stories show it upside down, so it is stored that way.
 Canvas OrvikBubble() {
-    const Canvas upright = Bubble(280, 80, RoundBox(27, 13, 226, 54, 12), {{250, 31}, {263, 39}, {277, 41}, {266, 50}, {248, 54}}, orvik::kCrimson);
+    const Canvas upright = Bubble(280, 80, RoundBox(27, 13, 226, 54, 12),
+                                  {{250, 31}, {263, 39}, {277, 41}, {266, 50}, {248, 54}}, orvik::kCrimson);
     return upright.Rotated(180, {140, 40}).Mirrored();
 }
 
 Canvas RunBubble() {
-    return Bubble(170, 92, RoundBox(34, 1, 134, 61, 10), {{37, 40}, {25, 60}, {4, 76}, {32, 71}, {60, 58}}, jed::kCoat);
+    return Bubble(170, 92, RoundBox(34, 1, 134, 61, 10), {{37, 40}, {25, 60}, {4, 76}, {32, 71}, {60, 58}},
+                  jed::kCoat);
 }
 
 }  // namespace

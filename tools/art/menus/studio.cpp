@@ -73,7 +73,8 @@ Canvas Mark(int frame) {
         const double turn = star * 137.5, distance = random.Real(68, 88);
         const Point round = Point{distance, 0}.Rotated(turn);
         const int phase = (frame + star * 3) % kFrames;
-        Twinkle(canvas, kCentre + Point{round.x * 1.4, round.y * 0.85}, star % 3 ? 0 : std::max(0, 4 - std::abs(phase - 4)), kIce[3]);
+        Twinkle(canvas, kCentre + Point{round.x * 1.4, round.y * 0.85},
+                star % 3 ? 0 : std::max(0, 4 - std::abs(phase - 4)), kIce[3]);
     }
     DrawOrbit(canvas, frame, false);
     DrawPlanet(canvas, frame);
@@ -90,12 +91,12 @@ Canvas Name() {
                RoundBox(left + kStroke, top + kStroke, width - 2 * kStroke, kBase - top - 2 * kStroke, 5);
     };
     const auto stem = [](int left, int top) { return Box(left, top, kStroke, kBase - top); };
-    const Mask word = bowl(34, 32, 40) | Polygon({{52, 62}, {62, 62}, {79, 84}, {69, 84}}) |      // Q
-                      (bowl(81, 20, 32) & Box(81, kTop, 32, 40)) | stem(105, kTop) |              // u
-                      bowl(119, kTop, 34) |                                                       // o
-                      (bowl(159, kTop, 40) & Box(159, kTop, 23, 16)) | stem(159, 58) |            // r
-                      bowl(187, kTop, 34) | stem(187, 32) |                                       // b
-                      stem(227, kTop) |                                                           // i
+    const Mask word = bowl(34, 32, 40) | Polygon({{52, 62}, {62, 62}, {79, 84}, {69, 84}}) |     // Q
+                      (bowl(81, 20, 32) & Box(81, kTop, 32, 40)) | stem(105, kTop) |             // u
+                      bowl(119, kTop, 34) |                                                      // o
+                      (bowl(159, kTop, 40) & Box(159, kTop, 23, 16)) | stem(159, 58) |           // r
+                      bowl(187, kTop, 34) | stem(187, 32) |                                      // b
+                      stem(227, kTop) |                                                          // i
                       (bowl(244, 10, 40) & Box(244, 35, 22, 50)) | Box(240, kTop, 26, kStroke);  // t
     Canvas canvas(300, 120);
     for (int depth = 4; depth > 0; --depth) canvas.Fill(word.Moved(0, depth), kIce[depth > 2 ? 0 : 1]);
