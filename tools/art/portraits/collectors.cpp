@@ -116,7 +116,7 @@ void DrawHollimar(const Pen& pen) {
     cap.Fill("72,14! 96,24! 96,60! 78,60! 78,36", hair.shade);
     cap.Stroke("31,36 37,27 44,23 | 54,22 64,25 73,32", 3.6, hair.shine);
     cap.Line("48,29 52,16", hair.deep);
-    pen.Fill(pen.Brush("87,71 81,79 87,87 93,79 87,71", {3, 3, 3}), kGold.base);
+    pen.Fill(pen.Brush("87,71 80,76 80,86 88,90 95,85 94,75 87,71", {2, 2, 2}), kGold.base);
 }
 
 Canvas Snapshot(void (*draw)(const Pen&), const Ramp& backdrop) {

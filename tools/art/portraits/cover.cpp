@@ -13,8 +13,10 @@ namespace art::portraits {
 namespace {
 
 constexpr int kWidth = 400, kHeight = 299;
-constexpr Point kRiftCentre{102, 180};
+constexpr Point kRiftCentre{102, 178}, kPlanet{340, 109};
 constexpr Tones kGold{0x4a240c, 0x9c5414, 0xe09420, 0xffd040, 0xffe880, 0xfffce0};
+
+constexpr Color kHalo{0xc8fff4};
 
 // One frame of the reveal.
 struct Beat {
@@ -23,7 +25,7 @@ struct Beat {
     Expression face;
     Gesture gesture;
     Placement box;
-    double coins;  // how far along their way they are
+    double flight;  // how far the coins and ribbons have come
 };
 
 constexpr Expression kStartled{
@@ -32,38 +34,77 @@ constexpr Expression kWhooping{
     eyes::kLaughing, eyes::kLaughing, brows::kRaised, brows::kRaised, mouths::kCheering, {}, 6};
 constexpr Expression kWatching{
     eyes::kOpen, eyes::kOpen, brows::kRaised, brows::kRaised, mouths::kTalking, {2.5, -0.5}, 4};
-constexpr Expression kProud{
-    eyes::kKeen, eyes::kKeen, brows::kLevel, brows::kLowered, mouths::kGrin, {-1.2, 0}, 2};
+constexpr Expression kProud{eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kLevel, mouths::kBeaming, {-1.2, 0}, 2};
 
 const Beat kBeats[] = {
     {66, {{100, 170}, 0.5, -16}, kStartled, Gesture::kOpen, {{150, 158}, 0.16, -30}, 0.3},
     {80, {{104, 166}, 0.72, -8}, kWhooping, Gesture::kOpen, {{196, 140}, 0.3, 24, false, 0.8}, 0.55},
-    {87, {{108, 162}, 0.9, -3}, kWatching, Gesture::kOpen, {{252, 140}, 0.56, -20, false, 0.8}, 0.78},
-    {90, {{112, 161}, 1, 1}, kWatching, Gesture::kOpen, {{292, 164}, 0.88, 7}, 0.93},
-    {90, {{112, 160}}, kProud, Gesture::kThumbUp, {{300, 170}}, 1}};
+    {85, {{108, 162}, 0.9, -3}, kWatching, Gesture::kOpen, {{252, 140}, 0.56, -20, false, 0.8}, 0.78},
+    {87, {{112, 161}, 1, 1}, kWatching, Gesture::kOpen, {{292, 164}, 0.88, 7}, 0.93},
+    {87, {{114, 160}, 1, 3}, kProud, Gesture::kThumbUp, {{300, 170}}, 1}};
 
-// A whirlpool of night, dark at its lip and white hot in the middle, so that Orvik stands out on it.
-void DrawRift(Canvas& canvas, double radius, int frame) {
-    const Ramp tones{0x140c2e, 0x2d1b5a, 0x46308a, 0x4a58c0, 0x3c96dc, 0x5ee6e0, 0xc8fff4, 0xffffff};
-    canvas.Paint(Disc(kRiftCentre, radius + 8), [&](int x, int y) {
+// A whirlpool of night that is white hot in the middle, so that Orvik stands out on it.
+void DrawWhirl(Canvas& canvas, double radius, int frame) {
+    const Ramp tones{0x1c1240, 0x2d1b5a, 0x46308a, 0x4a58c0, 0x3c96dc, 0x5ee6e0, 0xc8fff4, 0xffffff};
+    canvas.Paint(Disc(kRiftCentre, radius), [&](int x, int y) {
         const Point from_centre = Point{x + 0.5, y + 0.5} - kRiftCentre;
         const double out = std::hypot(from_centre.x, from_centre.y) / radius;
-        const double turn = std::atan2(from_centre.y, from_centre.x) / (2 * std::numbers::pi);
-        const double phase = turn * 7 + out * 3.4 - frame * 0.3 + 14;
-        const double arm = phase - std::floor(phase);
-        const double lip = 0.92 + 0.16 * arm * arm;
-        if (out > lip) return kClear;
-        if (out > lip - 0.02) return Color(0xffb0dc);
-        if (out > lip - 0.055) return Color(0xe06bb0);
-        if (out > lip - 0.085) return Color(0x8c44a0);
-        return tones.Dithered(1.12 - out * 1.12 + (arm - 0.5) * 0.26, x, y, 0.45);
+        const double phase = std::atan2(from_centre.y, from_centre.x) * 5 + out * 20 - frame * 2;
+        const double arms = std::sin(phase) * 0.11 + std::sin(phase * 3 + 1) * 0.045;
+        return tones.Dithered(1.22 - out * 1.1 + arms, x, y, 0.3);
     });
     Random random(3);
     for (int star = 0; star < 60; ++star) {
-        const double out = random.Real(0.55, 0.86) * radius;
+        const double out = random.Real(0.62, 0.94) * radius;
         const Point at = kRiftCentre + Point{out, 0}.Rotated(random.Real(0, 360) + frame * 14);
         canvas.Fill(Disc(at, star % 9 == 0 ? 1.2 : 0.6), tones[5 + star % 3]);
     }
+}
+
+// The rift's edge: a bright ring with tongues of light spinning off it.
+void DrawRim(Canvas& canvas, double radius, int frame) {
+    constexpr int kTongues = 9;
+    const Pen rift = Pen(canvas).Placed({kRiftCentre, radius / 100, frame * 14.0});
+    Mask flame = Disc(kRiftCentre, radius + 1) - Disc(kRiftCentre, radius - 4), core;
+    for (int tongue = 0; tongue < kTongues; ++tongue) {
+        const Pen pen = rift.Placed({{}, 1, tongue * 360.0 / kTongues});
+        flame = flame | pen.Brush("-44,-74 -22,-92 4,-99 30,-99 54,-95", {0.4, 8, 0.4});
+        core = core | pen.Brush("-26,-90 2,-98.5 32,-98", {0.4, 2.6, 0.4});
+    }
+    rift.Fill(flame.Grown(), 0x5b3a9e);
+    rift.Fill(flame, 0xe06bb0);
+    rift.Fill(core.Grown() & flame, 0xffa8d4);
+    rift.Fill(core, 0xfff0fa);
+}
+
+// A ribbon in the colour of each world streams from the rift to the box.
+void DrawRibbons(Canvas& canvas, double flight) {
+    constexpr Color kWorlds[] = {0x5ee6e0, 0xf7a050, 0x7ccb4e, 0x8a5fbf, 0xff3d7f};
+    const Pen pen = Pen(canvas).Placed({kRiftCentre, flight}).Placed({kRiftCentre * -1});
+    double step = 0;
+    for (const Color color : kWorlds) {
+        const Pen lane = pen.Placed({{-step * 0.6, step}});
+        const Mask ribbon = lane.Brush("140,200 200,234 270,248 335,246 392,226", {6, 5.6, 0.4});
+        lane.Fill(ribbon, color);
+        lane.Fill(ribbon.Rim(0, 1), Mix(color, kInk, 0.45));
+        lane.Fill(ribbon.Rim(0, -1), Mix(color, kGold.shine, 0.5));
+        step += 5;
+    }
+}
+
+// The ringed planet of the first world, which rises behind the box.
+void DrawPlanet(const Pen& pen) {
+    const Tones gas = Tones::Of({0x3c2070, 0x8c44a0, 0xe06bb0, 0xffc0c8});
+    const Mask globe = pen.Oval({}, 26, 26), ring = pen.Oval({}, 50, 12) - pen.Oval({0, -0.8}, 37, 7.4);
+    const Tones ice{.line = kInk, .shade = 0x3c96dc, .base = 0x5ee6e0};
+    pen.Solid(ring, ice).Fill(ring, ice.shade);
+    const Pen surface = pen.Solid(globe, gas);
+    surface.Stroke("-26,-12 -6,-9 24,-14 | -18,-21 -4,-19 12,-22", 3.4, gas.shine);
+    surface.Stroke("-28,-5 0,-1 28,-6 | -12,-14 4,-14 20,-18", 2.4, gas.shade);
+    surface.Weave(pen.Edge(globe, {12, 4}), gas.shade);
+    surface.Fill(pen.Edge(globe, {8, 3}), gas.shade);
+    surface.Fill(pen.Edge(globe, {3, 1}), gas.deep);
+    pen.Within(pen.Area("-60,0! 60,0! 60,20! -60,20!")).Solid(ring, ice).Fill(ring.Rim(0, 2), ice.shade);
 }
 
 void DrawGlint(const Pen& pen) {
@@ -82,10 +123,9 @@ void DrawCoin(const Pen& pen) {
 
 void DrawCoins(const Pen& pen, double flight) {
     constexpr Placement kCoins[] = {{{24, 116}, 1, -25, false, 0.8},     {{48, 97}, 0.7, 20, false, 0.6},
-                                    {{176, 104}, 0.9, 25, false, 0.85},  {{198, 93}, 0.6, -20, false, 0.7},
+                                    {{176, 104}, 0.9, 25, false, 0.85},  {{206, 95}, 0.7, -20, false, 0.7}, {{233, 96}, 0.5, 15, false, 0.8},
                                     {{12, 206}, 0.7, 15, false, 0.7},    {{104, 259}, 0.9, -20, false, 0.8},
-                                    {{252, 256}, 1.25, 18, false, 0.9},  {{284, 258}, 0.95, -15, false, 0.6},
-                                    {{311, 254}, 0.75, 25, false, 0.85}, {{333, 250}, 0.55, -10, false, 0.6}};
+                                    {{262, 259}, 1.1, 18, false, 0.9}, {{302, 261}, 0.9, -15, false, 0.6}, {{338, 258}, 0.75, 25, false, 0.85}, {{370, 254}, 0.55, -10, false, 0.6}};
     for (Placement coin : kCoins) {
         coin.at = kRiftCentre + (coin.at - kRiftCentre) * flight;
         coin.scale *= 0.4 + 0.6 * flight;
@@ -128,12 +168,16 @@ void DrawShoeBox(const Pen& pen) {
 Canvas DrawFrame(int frame) {
     const Beat& beat = kBeats[frame];
     Canvas canvas(kWidth, kHeight);
-    DrawRift(canvas, beat.rift, frame);
-    DrawCoins(Pen(canvas), beat.coins);
+    DrawRibbons(canvas, beat.flight);
+    DrawPlanet(Pen(canvas).Placed({kRiftCentre + (kPlanet - kRiftCentre) * beat.flight, beat.flight, -16}));
+    DrawWhirl(canvas, beat.rift, frame);
+    DrawRim(canvas, beat.rift, frame);
+    DrawCoins(Pen(canvas), beat.flight);
     DrawShoeBox(Pen(canvas).Placed(beat.box));
 
     Canvas orvik(kWidth, kHeight);
     DrawLeap(orvik, beat.orvik, beat.face, beat.gesture);
+    Outline(orvik, kHalo);
     canvas.Draw(orvik, 0, 0);
     return canvas;
 }

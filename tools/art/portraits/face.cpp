@@ -1,5 +1,6 @@
 #include "portraits/face.h"
 
+#include <cmath>
 #include <string>
 
 namespace art::portraits {
@@ -24,7 +25,9 @@ void DrawIris(const Pen& pen, const Ramp& tones) {
         inside.Line("-2.4,1.6 -3.8,2.6 | -1.2,2.8 -1.8,4.4 | 0.6,3 0.9,4.8 | 2.2,2 3.4,3.2", tones[1]);
     pen.Fill(pen.Oval({0, -0.4}, 2.3, 3), kLash);
     const Point centre = pen.OnCanvas({});
-    pen.Fill(Disc(centre + Point{-1.9, -2} * pen.Scale(), std::max(0.75, 1.55 * pen.Scale())), kWhite);
+    const int glint = static_cast<int>(2.3 * pen.Scale() + 0.35);
+    const Point corner = centre + Point{-2.4, -2.6} * pen.Scale();
+    inside.Fill(RoundBox(std::lround(corner.x), std::lround(corner.y), glint, glint, glint / 2.0), kWhite);
     if (pen.Scale() > 1.6) pen.Fill(Disc(centre + Point{2.4, 2} * pen.Scale(), 0.7 * pen.Scale()), kWhite);
 }
 
@@ -39,10 +42,11 @@ void DrawEye(const Pen& pen, const Eye& eye, Point gaze, const Features& feature
     if (pen.Scale() > 0.7) pen.Line(eye.crease, skin.shade);
     const Mask ball = Between(pen, eye.upper, eye.lower);
     pen.Fill(ball.Grown(), skin.shade);
+    pen.Fill(ball.Grown() & pen.Area("3,-4! 14,-4! 14,9! 3,9!"), skin.deep);
     pen.Fill(ball, kWhite);
     pen.Fill(pen.Edge(ball, {0, -2.6}), kWhiteShade);
     DrawIris(pen.Within(ball).Placed({gaze, eye.iris, 0, false, 1}), features.iris);
-    pen.Fill(pen.Brush(eye.upper, {0.8, 2.3, 2}), kLash);
+    pen.Fill(pen.Brush(eye.upper, {0.8, 2.1, 1.7}), kLash);
 }
 
 void DrawMouth(const Pen& pen, const Mouth& mouth, const Features& features) {
@@ -65,9 +69,10 @@ void DrawMouth(const Pen& pen, const Mouth& mouth, const Features& features) {
     const Mask tongue = pen.Area(mouth.tongue), teeth = pen.Area(mouth.teeth);
     inside.Fill(tongue, kTongue);
     inside.Fill(pen.Edge(tongue, {-1, -1}), kTongueLight);
-    if (mouth.tongue.empty()) inside.Fill(opening.Shrunk() - teeth, Mix(kWhiteShade, kThroat, 0.5));
+    
     inside.Fill(teeth, kWhite);
-    inside.Fill(teeth & pen.Edge(opening, {2, 0}), kWhiteShade);
+    inside.Fill(teeth & (pen.Edge(opening, {2, 0}) | pen.Edge(opening, {-1, 0})), kWhiteShade);
+    inside.Line(mouth.bite, kWhiteShade);
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ struct Curl {
 // Each list runs from the back to the front.
 constexpr Curl kCrownCurls[] = {{{88, 40}, 6}, {{90, 29}, 7}, {{85, 18}, 8}, {{76, 10}, 8}, {{22, 84}, 6},
                                 {{13, 77}, 7}, {{8, 64}, 7},  {{6, 51}, 7},  {{7, 38}, 8},  {{12, 26}, 8},
-                                {{21, 16}, 9}, {{33, 9}, 8},  {{47, 6}, 8},  {{62, 7}, 8},  {{18, 48}, 7},
+                                {{21, 16}, 9}, {{36, 7}, 8},  {{47, 6}, 8},  {{62, 7}, 8},  {{18, 48}, 7},
                                 {{19, 35}, 8}, {{70, 16}, 7}, {{29, 26}, 8}, {{41, 18}, 8}, {{55, 15}, 8}};
-constexpr Curl kFringeCurls[] = {{{31, 56}, 4.5}, {{29, 48}, 6}, {{35, 42}, 4.5}};
+constexpr Curl kFringeCurls[] = {{{23, 52}, 5.5}, {{32, 56}, 4.5}, {{24, 42}, 6}, {{41, 37}, 5}, {{32, 46}, 6.5}};
 
 Tones Skin() {
     Tones skin = Tones::Of(jed::kSkin);
@@ -51,7 +51,7 @@ void DrawCurl(const Pen& pen, const Curl& curl) {
     const bool lit = curl.at.x * 0.35 + curl.at.y < 62;
     const double turn = Hash(static_cast<int>(curl.at.x), static_cast<int>(curl.at.y)) * 90 - 45;
     const Pen lock = pen.Placed({curl.at, curl.radius / 8, turn});
-    const Mask shape = lock.Area("-8,1 -6,-5.5 0,-8 6,-6 8.5,0 7,5 10,8! 3,8.5 -4,7");
+    const Mask shape = lock.Area("-8,1 -6,-5.5 0,-8 6,-6 8.5,0 7,5.5 2,8.5 -4,7");
     pen.Fill(shape.Grown(), tones.shade);
     pen.Fill(shape.Grown().Rim(1, 1), tones.deep);
     const Pen inside = lock.Within(shape);
@@ -76,7 +76,7 @@ void DrawSkull(const Pen& pen) {
     face.Fill(all - lit, half);
     face.Fill(all - lit.Grown(static_cast<int>(pen.Scale() * 2 + 0.3)), skin.shade);
     for (const Mask& cheek : {pen.Oval({45, 76}, 6.5, 3.6), pen.Oval({84, 75}, 4, 3.2)}) {
-        face.Weave(cheek.Grown(), kBlush);
+        face.Fill(cheek, Mix(skin.base, kBlush, 0.55));
         face.Fill(cheek.Shrunk(), kBlush);
     }
     for (const Point spot :
@@ -121,9 +121,9 @@ void DrawHeadset(const Pen& pen) {
     pen.Solid(pen.Brush("13,58 8,42 5,29", {1.6, 1.2, 1.2}), {.line = kPlastic.line, .base = kPlastic.shine});
     pen.Solid(pen.Oval({4.8, 27}, 2.4, 2.4), Tones::Of(orvik::kCrimson))
         .Fill(pen.Oval({4, 26}, 0.8, 0.8), kBrass.shine);
-    const Pen band = pen.Solid(pen.Brush("19,56 19,38 25,20 36,9", {5, 4.5, 3}), kPlastic);
+    const Pen band = pen.Solid(pen.Brush("19,56 19,38 24,21 35,9", {5, 4.5, 3}), kPlastic);
     band.Line("17.5,54 17.8,38 23.8,19.5 34,9", kPlastic.light);
-    DrawCurl(pen, {{36, 10}, 7});
+    DrawCurl(pen, {{31, 13}, 7.5});
     pen.Solid(pen.Oval({23, 67}, 9, 13), kPlastic).Fill(pen.Oval({24, 68}, 9, 13), kPlastic.deep);
     const Mask cup = pen.Oval({19, 67}, 8.5, 11.5);
     const Pen shell = pen.Solid(cup, kPlastic);
@@ -170,6 +170,7 @@ void DrawJedShoulders(const Pen& pen) {
 
     const Pen shirt = bust.Solid("32,98! 80,98! 80,130 76,180! 56,180! 48,134", kShirt);
     shirt.Fill("30,96! 84,96! 84,182! 70,182! 72,130! 60,124 44,122!", kShirt.shade);
+    shirt.Stroke("54,134 62,138 72,136 | 57,150 64,155 72,153", 2.4, kShirt.shade);
     bust.Solid(bust.Brush("36,103 46,113 60,117 73,113 78,104", {4, 4, 4}), kShirt)
         .Line("40,107 47,113 58,116", kShirt.light);
     const Pen neck = bust.Solid("35,88! 37,101 47,110.5 60,114 71,111 76,100!", skin);
@@ -204,6 +205,7 @@ void DrawJedForearm(const Pen& pen, Gesture gesture) {
     const Tones cloth = Tones::Of(jed::kCoat);
     const Mask arm = pen.Area("-13,10! -17,26 -19,46 -19,90! 19,90! 19,44 17,26 13,10!");
     const Pen sleeve = pen.Solid(arm, cloth);
+    sleeve.Fill(pen.Edge(arm, {-3, 0}), cloth.light);
     sleeve.Fill(pen.Edge(arm, {8, 0}), cloth.shade);
     sleeve.Stroke("-14,17 0,19 15,16 | 17,28 8,33 -4,34 | 18,44 8,46 -2,52", 3, cloth.shade);
     DrawJedHand(pen, gesture);

@@ -1,15 +1,34 @@
 #include "portraits/leap.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "cast.h"
+#include "kit/passes.h"
 #include "portraits/orvik.h"
+#include "sneakers/painter.h"
 
 namespace art::portraits {
 namespace {
 
 constexpr double kHeadScale = 0.74;
 
+// Orvik's own pair, pulled on over an ankle at the pen's origin.
 void DrawSneaker(const Pen& pen) {
-    pen.Solid("-14,-8! 12,-10! 20,8 52,18 56,34! -18,34!", OrvikTrim());
+    constexpr int kSide = 180;
+    constexpr Point kHeel{-29, 62};
+    const Point ankle = pen.OnCanvas({}), forward = pen.OnCanvas({1, 0}) - ankle;
+    const int left = static_cast<int>(ankle.x) - kSide / 2, top = static_cast<int>(ankle.y) - kSide / 2;
+    const sneakers::View view{pen.OnCanvas(kHeel) - Point{left * 1.0, top * 1.0}, pen.Scale(),
+                              std::atan2(forward.y, forward.x) * 180 / std::numbers::pi};
+    const auto detail = pen.Scale() > 0.5 ? sneakers::Detail::kCloseUp : sneakers::Detail::kShelf;
+    Canvas shoe = Paint(sneakers::StreetPairs().front(), view, detail, kSide, kSide);
+    Outline(shoe);
+    pen.Stamp(shoe, left, top);
+
+    const Tones cloth = Tones::Of(orvik::kJoggers);
+    const Pen cuff = pen.Solid("-14,-17! 0,-19 13,-21! 13,-7! 0,-2.5 -13,-4!", cloth);
+    cuff.Line("-7,-16 -7,-4 | 0,-17 0,-4 | 7,-18 7,-6", cloth.deep);
 }
 
 void DrawTrailingLeg(const Pen& pen) {
@@ -20,7 +39,7 @@ void DrawTrailingLeg(const Pen& pen) {
              cloth.shade);
     leg.Stroke("-35,66 -31,73 | -37,67 -39,74 | -50,64 -53,72", 1.8, cloth.deep);
     leg.Stroke("-52,64 -44,67 -38,67.5", 2, cloth.shine);
-    DrawSneaker(pen.Placed({{-60, 66}, 0.72, 100}));
+    DrawSneaker(pen.Placed({{-59, 67}, 0.4, 104}));
 }
 
 void DrawLeadingLeg(const Pen& pen) {
@@ -28,10 +47,11 @@ void DrawLeadingLeg(const Pen& pen) {
     const Pen leg = pen.Solid(
         "-25,44! 4,40! 20,38 34,39 42,47 47,61 52,73! 37,79! 30,68 25,60! 10,65 -8,67 -22,60", cloth);
     leg.Fill("-28,52! -10,59 8,57 24,53! 30,55 36,66 44,80! 20,82! -28,72!", cloth.shade);
-    leg.Stroke("4,44 20,41.5 33,42 39,49", 4, cloth.light);
+    leg.Stroke("0,48 20,43 33,43 40,52 44,64", 6, cloth.light);
+    leg.Stroke("-20,55 -10,57 0,55", 3, cloth.light);
     leg.Stroke("20,41 32,41.5 37,45", 1.8, cloth.shine);
     leg.Stroke("25,60 27,52 | 24,60 18,53 | 34,70 41,66 47,66 | -4,52 2,58 4,64", 1.8, cloth.deep);
-    DrawSneaker(pen.Placed({{46, 76}, 1, -22}));
+    DrawSneaker(pen.Placed({{46, 76}, 0.57, -25}));
 }
 
 void DrawLeadingArm(const Pen& pen, Gesture gesture) {
@@ -42,7 +62,7 @@ void DrawLeadingArm(const Pen& pen, Gesture gesture) {
     arm.Stroke("42,16 41,23 | 44,16 48,21", 1.6, red.deep);
     arm.Fill(pen.Brush("12,2.5 22,4.5 32,12 39,16.5 | 45,15 52,10 60,7.5", {3, 3.4, 3}), OrvikTrim().base);
     DrawOrvikHand(
-        pen.Placed({{67, 6}, 0.72, gesture == Gesture::kThumbUp ? 32.0 : 48.0, gesture == Gesture::kOpen}),
+        pen.Placed({{66, 6}, 0.68, gesture == Gesture::kThumbUp ? 24.0 : 44.0, gesture == Gesture::kOpen}),
         gesture);
 }
 
@@ -65,11 +85,11 @@ void DrawTorso(const Pen& pen) {
 void DrawTrailingArm(const Pen& pen) {
     const Tones red = OrvikJacket();
     const Pen arm = pen.Solid(
-        "-15,1! -28,-1 -44,0 -56,3 -62,11 -66,22 -68,29! -55,33! -51,25 -48,18! -36,20 -24,21! -17,13", red);
-    arm.Fill("-14,10! -30,14 -48,12 -54,18 -60,34! -14,34!", red.shade);
-    arm.Stroke("-48,18 -52,11 | -46,18 -43,12 | -25,20 -21,13", 1.6, red.deep);
-    arm.Fill(pen.Brush("-14,3 -28,3 -44,3.5 -54,6.5 -59,14 -64,30", {3.6, 4, 3.6}), OrvikTrim().base);
-    DrawOrvikHand(pen.Placed({{-63, 36}, 0.72, 190}), Gesture::kFist);
+        "-15,1! -28,-4 -42,-9 -53,-9 -61,-2 -67,7 -70,12! -58,19! -53,12 -48,8! -37,15 -24,21! -17,13", red);
+    arm.Fill("-14,10! -30,10 -48,1 -55,6 -62,20! -14,34!", red.shade);
+    arm.Stroke("-48,8 -49,0 | -46,9 -41,4 | -25,20 -21,13", 1.6, red.deep);
+    arm.Fill(pen.Brush("-14,3 -28,0 -42,-5 -52,-5 -59,2 -66,14", {3.6, 4, 3.6}), OrvikTrim().base);
+    DrawOrvikHand(pen.Placed({{-68, 21}, 0.62, 208, true}), Gesture::kOpen);
 }
 
 }  // namespace

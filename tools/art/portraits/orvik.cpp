@@ -1,5 +1,7 @@
 #include "portraits/orvik.h"
 
+#include <cmath>
+
 #include "cast.h"
 #include "kit/noise.h"
 
@@ -11,9 +13,14 @@ constexpr Point kNeckBase{47, 112}, kHeadPivot{47, 90};
 
 // The cool light from behind keeps his hair from vanishing against black.
 constexpr Color kHairShine{0x86646a}, kBackLight{0x565a94};
+// What his jacket throws back onto his jaw.
+constexpr Color kBounce{0x9c5040};
 
 Tones Skin() {
-    return Tones::Of(orvik::kSkin);
+    Tones skin = Tones::Of(orvik::kSkin);
+    skin.light = Mix(skin.base, skin.shine, 0.7);
+    skin.shine = 0xe0a86c;
+    return skin;
 }
 
 Features OrvikFeatures() {
@@ -21,7 +28,7 @@ Features OrvikFeatures() {
             .iris = {0x2a1218, 0x7a3c1c, 0xd08a30},
             .brow = orvik::kHair[0],
             .lip = 0xbc7252,
-            .brow_width = 3.6,
+            .brow_width = 3.2,
             .near_eye = {{44.5, 58.5}, 1.12},
             .far_eye = {{17, 58.5}, 1.12, 0, true, 0.66},
             .mouth = {{28, 82.5}, 0.9}};
@@ -42,7 +49,7 @@ void DrawSkull(const Pen& pen) {
     face.Fill("49,30! 54,44 57,54 56.5,66 53,76 48,85 39,93 29,97! 20,96! 30,110! 90,100! 90,30!", half);
     face.Fill("53,30! 56,44 59.5,55 59.5,67 56,77 51,86 42,93.5 27,98! 30,110! 90,100! 90,30!", skin.shade);
     face.Fill("0,28! 60,28! 60,38! 48,34 30,32.5 14,33.5 0,42!", skin.shade);
-    face.Stroke("64,76 59,83.5 49,90.5", 1.6, half);
+    face.Stroke("65.5,75 60,83.5 50,90.5 42,94.5", 1.8, kBounce);
     face.Stroke("11,69.5 13,69 | 41,70.5 45,69.8 | 16,39.5 21,39 26,39.3", 1.4, skin.shine);
 }
 
@@ -77,7 +84,7 @@ void DrawCoils(const Pen& hair) {
         for (int column = 0; column * step < 84; ++column) {
             const Point at{(column + row % 2 * 0.5 + Hash(column, row, 1) * 0.5) * step,
                            (row + Hash(column, row, 2) * 0.6) * step * 0.75};
-            const double light = 4.1 - std::abs(at.x - 22) / 24 - at.y / 15 + Hash(column, row, 3) * 0.6;
+            const double light = 4.0 - std::abs(at.x - 22) / 26 - at.y / 13 + Hash(column, row, 3) * 0.6;
             const int tone = std::clamp(static_cast<int>(light), 0, 3);
             const Pen tuft = hair.Placed({at, step / 4.6, Hash(column, row, 4) * 50 - 35});
             tuft.Fill(tuft.Oval({0, 1}, 2.9, 2.5), tones[std::min(tone, 2)]);
@@ -107,7 +114,13 @@ void DrawHair(const Pen& pen) {
     const Color stubble = Mix(tones[1], skin.shade, 0.62);
     inside.Weave(pen.Area("50,50! 80,46! 80,70! 50,70!"), stubble);
     inside.Fill("50,55! 80,50! 80,70! 50,70!", stubble);
-    inside.Fill(pen.Edge(hair, {0, -1.2}) & pen.Area("0,0! 56,0! 56,14! 0,14!"), kHairShine);
+    const Mask top = pen.Area("0,0! 80,0! 76,8.5! 56,11.5 30,12 4,10!");
+    inside.Fill(top, tones[3]);
+    inside.Fill(top & pen.Area("62,0! 80,0! 80,14! 56,14!"), tones[2]);
+    for (int i = 0; i < 13; ++i)
+        inside.Placed({{10 + i * 4.8, 10.4 + std::sin(i * 0.27) * 1.4 - i % 2 * 0.9}})
+            .Stroke("-1.7,0.5 0,-0.3 1.7,0.5", 1.7, i < 8 ? kHairShine : tones[3]);
+    inside.Fill(pen.Edge(hair, {0, -1}) & pen.Area("0,0! 56,0! 56,14! 0,14!"), kHairShine);
     inside.Fill(pen.Edge(hair, {1, 0}) & pen.Area("70,0! 90,0! 90,54! 70,54!"), kBackLight);
     inside.Fill(pen.Brush("57,43 65,39! 64,45! 73,41", {1, 1.6, 1}), skin.base);
 }
@@ -123,7 +136,9 @@ Tones OrvikJacket() {
 }
 
 Tones OrvikTrim() {
-    return Tones::Of(orvik::kCream);
+    Tones trim = Tones::Of(orvik::kCream);
+    trim.line = 0x4c2038;
+    return trim;
 }
 
 void DrawOrvikHead(const Pen& pen, const Expression& expression) {
@@ -151,8 +166,7 @@ void DrawOrvikCollar(const Pen& pen) {
     const Pen near = bust.Solid("41,118! 52,111 62,104 69,96! 74,109! 66,118 53,125 40,129!", trim);
     near.Fill("62,100! 80,90! 80,120! 56,128! 63,115", trim.shade);
     near.Line("42,119 52,112.5 59,107.5", trim.shine);
-    bust.Fill(bust.Brush("43,125 54,120 65,113 72,105 | 26,111 30,118 36,123", {1, 1.5, 1}),
-              OrvikJacket().base);
+    bust.Fill(bust.Brush("43,125 54,120 65,113 72,105 | 26,111 30,118 36,123", {1.4, 2, 1.4}), OrvikJacket().base);
 }
 
 void DrawOrvikShoulders(const Pen& pen) {
@@ -172,6 +186,7 @@ void DrawOrvikShoulders(const Pen& pen) {
     coat.Fill("78,136! 84,131 89,140 89,156! 82,152! 86,166! 79,160", red.base);
     coat.Stroke("77,134 74,150 75,168 73,190 | 6,138 5,158 4,190", 2.2, red.deep);
     coat.Stroke("75,152 68,160 60,165 | 77,163 83,170 91,172 | 5,156 -1,162 -8,164", 1.6, red.deep);
+    
     coat.Line("62,122 70,128 77,136 | 22,119 12,128 6,139", red.deep);
 
     const Mask stripes = bust.Brush("73,113 86,123 92,138 94,160 94,192", {4, 5.5, 6}) |

@@ -65,6 +65,8 @@ public:
     void Stroke(Path path, double width, Color color) const { Fill(Brush(path, {0.4, width, 0.4}), color); }
     // Fills every other pixel of a shape, to weave two tones together.
     void Weave(const Mask& shape, Color color) const;
+    // Lays a finished picture on the canvas, by the pixel under its upper left corner.
+    void Stamp(const Canvas& picture, int left, int top) const { canvas_->Draw(picture, left, top); }
     // Outlines a shape and fills it with its base tone. The pen returned shades inside it.
     Pen Solid(const Mask& shape, const Tones& tones) const;
     Pen Solid(Path outline, const Tones& tones) const { return Solid(Area(outline), tones); }

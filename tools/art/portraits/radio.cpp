@@ -65,14 +65,14 @@ const Call kPleased{
     56,
     0x3cc0c0,
     0x2a98ac,
-    {eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kLevel, mouths::kSmirk, {0.5, 0}, -3},
+    {eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kLevel, mouths::kTalking, {0.5, 0}, -3},
     Gesture::kThumbUp,
-    {{{54, -8}, 0.95, 16, true}}};
+    {{{55, -12}, 0.95, 14, true}}};
 const Call kAmazed{98,
                    49,
                    0x9a6ce0,
                    0x7448c0,
-                   {eyes::kOpen, eyes::kOpen, brows::kRaised, brows::kRaised, mouths::kGasping, {1, 0}, 3}};
+                   {eyes::kWide, eyes::kWide, brows::kRaised, brows::kRaised, mouths::kGasping, {1, 0}, 3}};
 const Call kAstounded{
     123,
     61,
@@ -80,7 +80,7 @@ const Call kAstounded{
     0xd42c64,
     {eyes::kWide, eyes::kWide, brows::kRaised, brows::kRaised, mouths::kYelling, {}, -5, true},
     Gesture::kOpen,
-    {{{50, -8}, 0.85, 18, true}, {{-52, -8}, 0.85, -18}}};
+    {{{51, -10}, 0.82, 20, true}, {{-53, -10}, 0.82, -20}}};
 const Call kCheering{
     121,
     50,

@@ -46,7 +46,7 @@ const Pose kJedSheepish{
     {eyes::kWorried, eyes::kWorried, brows::kWorried, brows::kWorried, mouths::kGritted, {-2.5, 0}, 4, true},
     {{Gesture::kOpen, {{70, 22}, 0.95, 20, true}}}};
 const Pose kJedExplaining{
-    {eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kRaised, mouths::kGrin, {1, 0}, -2},
+    {eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kRaised, mouths::kBeaming, {1, 0}, -2},
     {{Gesture::kPointing, {{63, 10}, 0.95, 8, true}}}};
 
 const Pose kOrvikPuzzled{
@@ -57,10 +57,10 @@ const Pose kOrvikShocked{
     {{Gesture::kOpen, {{-62, 22}, 1, -16}}}};
 const Pose kOrvikDoubtful{
     {eyes::kHeavy, eyes::kHeavy, brows::kRaised, brows::kFlat, mouths::kFlat, {1.5, 1}, 3, true},
-    {{Gesture::kPondering, {{-12, 26}, 0.95, -4}}}};
+    {{Gesture::kPondering, {{-14, 20}, 0.92, -2}}}};
 const Pose kOrvikReady{
     {eyes::kKeen, eyes::kKeen, brows::kLowered, brows::kLowered, mouths::kGrin, {1, 0}, -3},
-    {{Gesture::kFist, {{-38, 36}, 1.1, 8}}}};
+    {{Gesture::kFist, {{-42, 30}, 1.1, 6}}}};
 const Pose kOrvikAlarmed{
     {eyes::kWide, eyes::kWide, brows::kWorried, brows::kWorried, mouths::kGritted, {2.5, 1.5}, 4, true},
     {{Gesture::kOpen, {{-68, 20}, 1.05, -12}}}};
@@ -98,7 +98,7 @@ void AddStoryPortraits(Gallery& gallery) {
                                    {"introorvik4.png", [] { return Orvik(kOrvikReady); }},
                                    {"endOrvik1.png",
                                     [] {
-                                        return BrokenUp(Orvik(kOrvikAlarmed), {{72, 100}, {-1, 0}, 3, 7});
+                                        return BrokenUp(Orvik(kOrvikAlarmed), {{94, 126}, {-0.88, 0.47}, 3, 7});
                                     }},
                                    {"endOrvik2.png", [] { return Strip(2, Dematerialising); }},
                                    {"endOrvik3.png",
