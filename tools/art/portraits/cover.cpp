@@ -13,17 +13,16 @@ namespace art::portraits {
 namespace {
 
 constexpr int kWidth = 400, kHeight = 299;
-constexpr Point kRiftCentre{102, 178}, kPlanet{340, 109};
+constexpr Point kRiftCentre{102, 179}, kPlanet{340, 109};
 constexpr Tones kGold{0x4a240c, 0x9c5414, 0xe09420, 0xffd040, 0xffe880, 0xfffce0};
 
-constexpr Color kHalo{0xc8fff4};
+// The rift's light clings to Orvik, and parts his dark hair from the wall.
+constexpr Color kHalo{0x4a84d8};
 
 // One frame of the reveal.
 struct Beat {
     double rift;  // its radius
-    Placement orvik;
-    Expression face;
-    Gesture gesture;
+    Leap orvik;
     Placement box;
     double flight;  // how far the coins and ribbons have come
 };
@@ -37,11 +36,11 @@ constexpr Expression kWatching{
 constexpr Expression kProud{eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kLevel, mouths::kBeaming, {-1.2, 0}, 2};
 
 const Beat kBeats[] = {
-    {66, {{100, 170}, 0.5, -16}, kStartled, Gesture::kOpen, {{150, 158}, 0.16, -30}, 0.3},
-    {80, {{104, 166}, 0.72, -8}, kWhooping, Gesture::kOpen, {{196, 140}, 0.3, 24, false, 0.8}, 0.55},
-    {85, {{108, 162}, 0.9, -3}, kWatching, Gesture::kOpen, {{252, 140}, 0.56, -20, false, 0.8}, 0.78},
-    {87, {{112, 161}, 1, 1}, kWatching, Gesture::kOpen, {{292, 164}, 0.88, 7}, 0.93},
-    {87, {{114, 160}, 1, 3}, kProud, Gesture::kThumbUp, {{300, 170}}, 1}};
+    {66, {{{100, 166}, 0.5, -16}, kStartled, Gesture::kOpen, 36}, {{152, 166}, 0.16, -30}, 0.3},
+    {80, {{{104, 164}, 0.72, -8}, kWhooping, Gesture::kOpen, 20}, {{204, 140}, 0.3, 24, false, 0.8}, 0.55},
+    {85, {{{108, 162}, 0.9, -3}, kWatching, Gesture::kOpen, 7}, {{256, 140}, 0.56, -20, false, 0.8}, 0.78},
+    {86, {{{112, 162}, 0.98, 1}, kWatching, Gesture::kOpen, -3}, {{296, 164}, 0.88, 7}, 0.93},
+    {86, {{{114, 161}, 1, 3}, kProud, Gesture::kThumbUp, 0}, {{300, 170}}, 1}};
 
 // A whirlpool of night that is white hot in the middle, so that Orvik stands out on it.
 void DrawWhirl(Canvas& canvas, double radius, int frame) {
@@ -176,8 +175,8 @@ Canvas DrawFrame(int frame) {
     DrawShoeBox(Pen(canvas).Placed(beat.box));
 
     Canvas orvik(kWidth, kHeight);
-    DrawLeap(orvik, beat.orvik, beat.face, beat.gesture);
-    Outline(orvik, kHalo);
+    DrawLeap(orvik, beat.orvik);
+    canvas.Fill(orvik.Silhouette().Grown(3).Shrunk(2), kHalo);
     canvas.Draw(orvik, 0, 0);
     return canvas;
 }

@@ -143,7 +143,7 @@ Pen FromNeck(const Pen& pen) {
 
 void DrawJedHead(const Pen& pen, const Expression& expression) {
     const Pen head =
-        FromNeck(pen).Placed({kHeadPivot, 1, expression.tilt}).Placed({Point{0, 3} - kHeadPivot});
+        FromNeck(pen).Turned(kHeadPivot, expression.tilt).Placed({{0, 3}});
     head.Fill("10,70 8,35 28,12 60,8 86,20 88,44 30,86", jed::kHair[0]);
     for (const Curl& curl : kCrownCurls) DrawCurl(head, curl);
     DrawSkull(WithJaw(head, 82, expression.mouth));

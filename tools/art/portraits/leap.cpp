@@ -12,6 +12,7 @@ namespace art::portraits {
 namespace {
 
 constexpr double kHeadScale = 0.74;
+constexpr Point kHips{-12, 52}, kNearShoulder{-19, 10}, kFarShoulder{14, 11};
 
 // Orvik's own pair, pulled on over an ankle at the pen's origin.
 void DrawSneaker(const Pen& pen) {
@@ -94,16 +95,16 @@ void DrawTrailingArm(const Pen& pen) {
 
 }  // namespace
 
-void DrawLeap(Canvas& canvas, const Placement& neck, const Expression& face, Gesture gesture) {
-    const Pen pen = Pen(canvas).Placed(neck);
-    DrawTrailingLeg(pen);
-    DrawLeadingArm(pen, gesture);
-    DrawLeadingLeg(pen);
+void DrawLeap(Canvas& canvas, const Leap& leap) {
+    const Pen pen = Pen(canvas).Placed(leap.neck);
+    DrawTrailingLeg(pen.Turned(kHips, -leap.tuck));
+    DrawLeadingArm(pen.Turned(kFarShoulder, leap.tuck * 0.6), leap.gesture);
+    DrawLeadingLeg(pen.Turned(kHips, leap.tuck - 4));
     DrawTorso(pen);
-    DrawTrailingArm(pen);
+    DrawTrailingArm(pen.Turned(kNearShoulder, 11 - leap.tuck));
     const Pen head = pen.Placed({{}, kHeadScale, 0, true});
     DrawOrvikCollar(head);
-    DrawOrvikHead(head, face);
+    DrawOrvikHead(head, leap.face);
     InkContour(canvas);
 }
 

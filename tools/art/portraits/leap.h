@@ -5,8 +5,15 @@
 
 namespace art::portraits {
 
-// Draws all of Orvik in mid stride toward the right, placed by the base of his neck, with his leading
-// hand making a gesture.
-void DrawLeap(Canvas& canvas, const Placement& neck, const Expression& face, Gesture gesture);
+// A moment of Orvik's leap toward the right.
+struct Leap {
+    Placement neck;
+    Expression face;
+    Gesture gesture;  // of his leading hand
+    double tuck;      // how many degrees his limbs are short of their full stretch
+};
+
+// Draws all of him, outlined, on a clear canvas.
+void DrawLeap(Canvas& canvas, const Leap& leap);
 
 }  // namespace art::portraits

@@ -122,7 +122,7 @@ void DrawHair(const Pen& pen) {
             .Stroke("-1.7,0.5 0,-0.3 1.7,0.5", 1.7, i < 8 ? kHairShine : tones[3]);
     inside.Fill(pen.Edge(hair, {0, -1}) & pen.Area("0,0! 56,0! 56,14! 0,14!"), kHairShine);
     inside.Fill(pen.Edge(hair, {1, 0}) & pen.Area("70,0! 90,0! 90,54! 70,54!"), kBackLight);
-    inside.Fill(pen.Brush("57,43 65,39! 64,45! 73,41", {1, 1.6, 1}), skin.base);
+ inside.Fill(pen.Brush("57,43 65,39! 64,45! 73,41", {1.4, 2, 1.4}), skin.base);
 }
 
 Pen FromNeck(const Pen& pen) {
@@ -143,7 +143,7 @@ Tones OrvikTrim() {
 
 void DrawOrvikHead(const Pen& pen, const Expression& expression) {
     const Pen head =
-        FromNeck(pen).Placed({kHeadPivot, 1, expression.tilt}).Placed({Point{0, 5} - kHeadPivot});
+        FromNeck(pen).Turned(kHeadPivot, expression.tilt).Placed({{0, 5}});
     DrawSkull(WithJaw(head, 77, expression.mouth));
     DrawHair(head);
     DrawEar(head);

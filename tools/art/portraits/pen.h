@@ -42,6 +42,8 @@ public:
     explicit Pen(Canvas& canvas) : canvas_(&canvas) {}
 
     Pen Placed(const Placement& placement) const;
+    // A pen turned clockwise about a joint.
+    Pen Turned(Point joint, double degrees) const { return Placed({joint, 1, degrees}).Placed({joint * -1}); }
     // A pen whose every point is first moved by `warp`.
     Pen Warped(std::function<Point(Point)> warp) const;
     // A pen that leaves everything outside a shape alone.
