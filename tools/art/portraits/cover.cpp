@@ -33,7 +33,8 @@ constexpr Expression kWhooping{
     eyes::kLaughing, eyes::kLaughing, brows::kRaised, brows::kRaised, mouths::kCheering, {}, 6};
 constexpr Expression kWatching{
     eyes::kOpen, eyes::kOpen, brows::kRaised, brows::kRaised, mouths::kTalking, {2.5, -0.5}, 4};
-constexpr Expression kProud{eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kLevel, mouths::kBeaming, {-1.2, 0}, 2};
+constexpr Expression kProud{
+    eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kLevel, mouths::kBeaming, {-1.2, 0}, 2};
 
 const Beat kBeats[] = {
     {66, {{{100, 166}, 0.5, -16}, kStartled, Gesture::kOpen, 36}, {{152, 166}, 0.16, -30}, 0.3},
@@ -121,10 +122,12 @@ void DrawCoin(const Pen& pen) {
 }
 
 void DrawCoins(const Pen& pen, double flight) {
-    constexpr Placement kCoins[] = {{{24, 116}, 1, -25, false, 0.8},     {{48, 97}, 0.7, 20, false, 0.6},
-                                    {{176, 104}, 0.9, 25, false, 0.85},  {{206, 95}, 0.7, -20, false, 0.7}, {{233, 96}, 0.5, 15, false, 0.8},
-                                    {{12, 206}, 0.7, 15, false, 0.7},    {{104, 259}, 0.9, -20, false, 0.8},
-                                    {{262, 259}, 1.1, 18, false, 0.9}, {{302, 261}, 0.9, -15, false, 0.6}, {{338, 258}, 0.75, 25, false, 0.85}, {{370, 254}, 0.55, -10, false, 0.6}};
+    constexpr Placement kCoins[] = {{{24, 116}, 1, -25, false, 0.8},    {{48, 97}, 0.7, 20, false, 0.6},
+                                    {{176, 104}, 0.9, 25, false, 0.85}, {{206, 95}, 0.7, -20, false, 0.7},
+                                    {{233, 96}, 0.5, 15, false, 0.8},   {{12, 206}, 0.7, 15, false, 0.7},
+                                    {{104, 259}, 0.9, -20, false, 0.8}, {{262, 259}, 1.1, 18, false, 0.9},
+                                    {{302, 261}, 0.9, -15, false, 0.6}, {{338, 258}, 0.75, 25, false, 0.85},
+                                    {{370, 254}, 0.55, -10, false, 0.6}};
     for (Placement coin : kCoins) {
         coin.at = kRiftCentre + (coin.at - kRiftCentre) * flight;
         coin.scale *= 0.4 + 0.6 * flight;

@@ -69,7 +69,7 @@ void DrawMouth(const Pen& pen, const Mouth& mouth, const Features& features) {
     const Mask tongue = pen.Area(mouth.tongue), teeth = pen.Area(mouth.teeth);
     inside.Fill(tongue, kTongue);
     inside.Fill(pen.Edge(tongue, {-1, -1}), kTongueLight);
-    
+
     inside.Fill(teeth, kWhite);
     inside.Fill(teeth & (pen.Edge(opening, {2, 0}) | pen.Edge(opening, {-1, 0})), kWhiteShade);
     inside.Line(mouth.bite, kWhiteShade);

@@ -32,24 +32,26 @@ Hand Shape(Gesture gesture) {
                     "5,-13 9,-16 12,-12 8,-6 4,-7 | -10,-18 -7,-16 -5,-8 -8,-8",
                     "8,-20 3,-15 1,-7 | -10,-21 -4,-22 2,-25 | -4,-2 0,-1 4,-2",
                     {{"-10,-21 -15.5,-29 -18.5,-36", 6.4},
- {"-4.5,-26 -7.8,-36 -9,-45", 7},
- {"1.5,-27 2,-38 2.5,-48", 7.2},
- {"7.5,-25 11.5,-34 14,-43", 7.2},
- {"8,-9 16,-15 20,-21 24,-24", 8.6}}};
+                     {"-4.5,-26 -7.8,-36 -9,-45", 7},
+                     {"1.5,-27 2,-38 2.5,-48", 7.2},
+                     {"7.5,-25 11.5,-34 14,-43", 7.2},
+                     {"8,-9 16,-15 20,-21 24,-24", 8.6}}};
         case Gesture::kFist:
-            return {
-                kClosedPalm,
-                kClosedShadow,
-                "",
-                "1,-11 0,-5",
-                {kFoldedLittle, kFoldedRing, kFoldedMiddle, {"9.5,-28.5 9.5,-25 8.5,-21", 7.6, true}, kFoldedThumb}};
+            return {kClosedPalm,
+                    kClosedShadow,
+                    "",
+                    "1,-11 0,-5",
+                    {kFoldedLittle,
+                     kFoldedRing,
+                     kFoldedMiddle,
+                     {"9.5,-28.5 9.5,-25 8.5,-21", 7.6, true},
+                     kFoldedThumb}};
         case Gesture::kPointing:
-            return {
-                kClosedPalm,
-                kClosedShadow,
-                "",
-                "1,-11 0,-5 | 8,-38 11,-38.3 | 8.5,-45 11,-45.3",
-                {{"8.5,-26 10,-38 10,-50", 8}, kFoldedLittle, kFoldedRing, kFoldedMiddle, kFoldedThumb}};
+            return {kClosedPalm,
+                    kClosedShadow,
+                    "",
+                    "1,-11 0,-5 | 8,-38 11,-38.3 | 8.5,-45 11,-45.3",
+                    {{"8.5,-26 10,-38 10,-50", 8}, kFoldedLittle, kFoldedRing, kFoldedMiddle, kFoldedThumb}};
         case Gesture::kThumbUp:
             return {"-8,3! -9,-4 -13,-12 -12,-24 -6,-33! 4,-33! 10,-30! 10,-6! 8,-2 8,3!",
                     "-2,-32! 12,-32! 12,4! -9,4! -9,0! -3,-5 -6,-14 -3,-22",
@@ -115,8 +117,7 @@ void DrawHand(const Pen& pen, Gesture gesture, const Tones& skin) {
     inside.Fill(hand.light, skin.light);
     inside.Fill(pen.Edge(whole, {1.5, 1}), skin.shade);
     inside.Line(hand.creases, skin.shade);
-    for (const Digit& digit : hand.digits)
-        {
+    for (const Digit& digit : hand.digits) {
         if (!digit.folded) continue;
         const Mask flesh = Flesh(pen, digit);
         pen.Fill(flesh.Grown() - whole, skin.line);

@@ -26,7 +26,8 @@ constexpr Curl kCrownCurls[] = {{{88, 40}, 6}, {{90, 29}, 7}, {{85, 18}, 8}, {{7
                                 {{13, 77}, 7}, {{8, 64}, 7},  {{6, 51}, 7},  {{7, 38}, 8},  {{12, 26}, 8},
                                 {{21, 16}, 9}, {{36, 7}, 8},  {{47, 6}, 8},  {{62, 7}, 8},  {{18, 48}, 7},
                                 {{19, 35}, 8}, {{70, 16}, 7}, {{29, 26}, 8}, {{41, 18}, 8}, {{55, 15}, 8}};
-constexpr Curl kFringeCurls[] = {{{23, 52}, 5.5}, {{32, 56}, 4.5}, {{24, 42}, 6}, {{41, 37}, 5}, {{32, 46}, 6.5}};
+constexpr Curl kFringeCurls[] = {
+    {{23, 52}, 5.5}, {{32, 56}, 4.5}, {{24, 42}, 6}, {{41, 37}, 5}, {{32, 46}, 6.5}};
 
 Tones Skin() {
     Tones skin = Tones::Of(jed::kSkin);
@@ -142,8 +143,7 @@ Pen FromNeck(const Pen& pen) {
 }  // namespace
 
 void DrawJedHead(const Pen& pen, const Expression& expression) {
-    const Pen head =
-        FromNeck(pen).Turned(kHeadPivot, expression.tilt).Placed({{0, 3}});
+    const Pen head = FromNeck(pen).Turned(kHeadPivot, expression.tilt).Placed({{0, 3}});
     head.Fill("10,70 8,35 28,12 60,8 86,20 88,44 30,86", jed::kHair[0]);
     for (const Curl& curl : kCrownCurls) DrawCurl(head, curl);
     DrawSkull(WithJaw(head, 82, expression.mouth));

@@ -77,8 +77,7 @@ void DrawEar(const Pen& pen) {
 }
 
 // Tight coils: small tufts that catch the light on the upper left and sink into the dark away from it.
-void DrawCoils(const Pen& hair) {
-    const Ramp tones{orvik::kHair[0], orvik::kHair[1], orvik::kHair[2], orvik::kHair[3], kHairShine};
+void DrawCoils(const Pen& hair, const Ramp& tones) {
     const double step = hair.Scale() > 1.6 ? 3.2 : 4.6;
     for (int row = 0; row * step < 54; ++row) {
         for (int column = 0; column * step < 84; ++column) {
@@ -87,7 +86,7 @@ void DrawCoils(const Pen& hair) {
             const double light = 4.0 - std::abs(at.x - 22) / 26 - at.y / 13 + Hash(column, row, 3) * 0.6;
             const int tone = std::clamp(static_cast<int>(light), 0, 3);
             const Pen tuft = hair.Placed({at, step / 4.6, Hash(column, row, 4) * 50 - 35});
-            tuft.Fill(tuft.Oval({0, 1}, 2.9, 2.5), tones[std::min(tone, 2)]);
+            tuft.Fill(tuft.Oval({0, 1}, 2.9, 2.5), tones[tone]);
             tuft.Stroke("-1.6,0.6 -0.3,-0.4 1.2,0", 1.1, tones[tone + 1]);
         }
     }
@@ -108,21 +107,17 @@ void DrawHair(const Pen& pen) {
     pen.Fill(hair.Grown() - pen.Area("10,28! 74,28! 74,70! 10,70!"), kInk);
     pen.Fill(hair, tones[1]);
     const Pen inside = pen.Within(hair);
-    DrawCoils(inside);
+    DrawCoils(inside, {tones[0], tones[1], tones[2], tones[2], tones[3]});
     inside.Fill("50,42! 80,38! 80,70! 50,70!", Mix(tones[1], skin.shade, 0.3));
     inside.Weave(pen.Area("50,38! 80,34! 80,43! 50,46!"), tones[1]);
     const Color stubble = Mix(tones[1], skin.shade, 0.62);
     inside.Weave(pen.Area("50,50! 80,46! 80,70! 50,70!"), stubble);
     inside.Fill("50,55! 80,50! 80,70! 50,70!", stubble);
     const Mask top = pen.Area("0,0! 80,0! 76,8.5! 56,11.5 30,12 4,10!");
-    inside.Fill(top, tones[3]);
-    inside.Fill(top & pen.Area("62,0! 80,0! 80,14! 56,14!"), tones[2]);
-    for (int i = 0; i < 13; ++i)
-        inside.Placed({{10 + i * 4.8, 10.4 + std::sin(i * 0.27) * 1.4 - i % 2 * 0.9}})
-            .Stroke("-1.7,0.5 0,-0.3 1.7,0.5", 1.7, i < 8 ? kHairShine : tones[3]);
+    DrawCoils(inside.Within(top), {orvik::kHair[2], orvik::kHair[2], orvik::kHair[3], 0x745462, kHairShine});
     inside.Fill(pen.Edge(hair, {0, -1}) & pen.Area("0,0! 56,0! 56,14! 0,14!"), kHairShine);
     inside.Fill(pen.Edge(hair, {1, 0}) & pen.Area("70,0! 90,0! 90,54! 70,54!"), kBackLight);
- inside.Fill(pen.Brush("57,43 65,39! 64,45! 73,41", {1.4, 2, 1.4}), skin.base);
+    inside.Fill(pen.Brush("57,43 65,39! 64,45! 73,41", {1.4, 2, 1.4}), skin.base);
 }
 
 Pen FromNeck(const Pen& pen) {
@@ -142,8 +137,7 @@ Tones OrvikTrim() {
 }
 
 void DrawOrvikHead(const Pen& pen, const Expression& expression) {
-    const Pen head =
-        FromNeck(pen).Turned(kHeadPivot, expression.tilt).Placed({{0, 5}});
+    const Pen head = FromNeck(pen).Turned(kHeadPivot, expression.tilt).Placed({{0, 5}});
     DrawSkull(WithJaw(head, 77, expression.mouth));
     DrawHair(head);
     DrawEar(head);
@@ -166,7 +160,8 @@ void DrawOrvikCollar(const Pen& pen) {
     const Pen near = bust.Solid("41,118! 52,111 62,104 69,96! 74,109! 66,118 53,125 40,129!", trim);
     near.Fill("62,100! 80,90! 80,120! 56,128! 63,115", trim.shade);
     near.Line("42,119 52,112.5 59,107.5", trim.shine);
-    bust.Fill(bust.Brush("43,125 54,120 65,113 72,105 | 26,111 30,118 36,123", {1.4, 2, 1.4}), OrvikJacket().base);
+    bust.Fill(bust.Brush("43,125 54,120 65,113 72,105 | 26,111 30,118 36,123", {1.4, 2, 1.4}),
+              OrvikJacket().base);
 }
 
 void DrawOrvikShoulders(const Pen& pen) {
@@ -186,7 +181,7 @@ void DrawOrvikShoulders(const Pen& pen) {
     coat.Fill("78,136! 84,131 89,140 89,156! 82,152! 86,166! 79,160", red.base);
     coat.Stroke("77,134 74,150 75,168 73,190 | 6,138 5,158 4,190", 2.2, red.deep);
     coat.Stroke("75,152 68,160 60,165 | 77,163 83,170 91,172 | 5,156 -1,162 -8,164", 1.6, red.deep);
-    
+
     coat.Line("62,122 70,128 77,136 | 22,119 12,128 6,139", red.deep);
 
     const Mask stripes = bust.Brush("73,113 86,123 92,138 94,160 94,192", {4, 5.5, 6}) |

@@ -19,7 +19,7 @@ struct Call {
     double middle;  // the porthole's column
     Color light, ray;
     Expression face;
-    Gesture gesture;
+    Gesture gesture = Gesture::kOpen;
     std::vector<Placement> wrists;  // from the base of his neck
 };
 

@@ -19,8 +19,8 @@ double Depth(const Breakup& breakup, int x, int y) {
 Color Phosphor(Color color, bool between_lines) {
     const Ramp& green = orvik::kScanLines;
     const Ramp tones{0x03180e, green[0], 0x0a6234, green[1], 0x38d078, green[2], green[3]};
-    const double brightness = std::pow((0.45 * color.r + 0.45 * color.g + 0.1 * color.b) / 255, 0.85);
-    return tones[static_cast<int>(brightness * 7.2) - between_lines];
+    const double brightness = std::pow((0.15 * color.r + 0.85 * color.g) / 255, 0.65);
+    return tones[static_cast<int>(brightness * 7.1) - between_lines];
 }
 
 int Slip(const Breakup& breakup, int y) {
@@ -61,6 +61,8 @@ Canvas BrokenUp(const Canvas& picture, const Breakup& breakup) {
         const bool between = y % breakup.pitch == 0;
         const double fraying = (depth(x, y) - kFrayingDepth) / kFrayingDepth;
         if (between && Hash(x / 9, y, breakup.seed) < fraying) return;
+        // Lines that run off the side of the picture end unevenly, so that no straight cut shows.
+        if (picture.Width() - x < Hash(3, y / breakup.pitch, breakup.seed) * 2 * breakup.tear) return;
         const bool spark = depth(x, y) < 1.2 && !between;
         const Color green = spark ? orvik::kScanLines[2] : Phosphor(color, between);
         broken.Set(x + Slip(breakup, y), y, green);

@@ -19,24 +19,37 @@ struct Pose {
     std::vector<Arm> arms;
 };
 
-Canvas Orvik(const Pose& pose, int width = 180, int height = 180, Placement neck = {{126, 108}}) {
-    Canvas canvas(width, height);
-    const Pen pen = Pen(canvas).Placed(neck);
-    DrawOrvikShoulders(pen);
-    DrawOrvikHead(pen, pose.face);
-    for (const Arm& arm : pose.arms) DrawOrvikForearm(pen.Placed(arm.wrist), arm.gesture);
+// The size of a picture, and where the base of the neck is in it.
+struct Framing {
+    int width, height;
+    Placement neck;
+};
+
+constexpr Framing kOrvikBust{180, 180, {{122, 108}}}, kOrvikCloseUp{382, 350, {{262, 272}, 2.5}};
+constexpr Framing kJedBust{175, 150, {{61, 103}, 0.9}}, kJedLargeBust{190, 180, {{65, 116}, 1.02}};
+
+struct Sitter {
+    void (*shoulders)(const Pen&);
+    void (*head)(const Pen&, const Expression&);
+    void (*forearm)(const Pen&, Gesture);
+};
+
+Canvas Portrait(const Sitter& sitter, const Pose& pose, const Framing& framing) {
+    Canvas canvas(framing.width, framing.height);
+    const Pen pen = Pen(canvas).Placed(framing.neck);
+    sitter.shoulders(pen);
+    sitter.head(pen, pose.face);
+    for (const Arm& arm : pose.arms) sitter.forearm(pen.Placed(arm.wrist), arm.gesture);
     InkContour(canvas);
     return canvas;
 }
 
-Canvas Jed(const Pose& pose, int width = 175, int height = 150, Placement neck = {{61, 103}, 0.9}) {
-    Canvas canvas(width, height);
-    const Pen pen = Pen(canvas).Placed(neck);
-    DrawJedShoulders(pen);
-    DrawJedHead(pen, pose.face);
-    for (const Arm& arm : pose.arms) DrawJedForearm(pen.Placed(arm.wrist), arm.gesture);
-    InkContour(canvas);
-    return canvas;
+Canvas Orvik(const Pose& pose, const Framing& framing = kOrvikBust) {
+    return Portrait({DrawOrvikShoulders, DrawOrvikHead, DrawOrvikForearm}, pose, framing);
+}
+
+Canvas Jed(const Pose& pose, const Framing& framing = kJedBust) {
+    return Portrait({DrawJedShoulders, DrawJedHead, DrawJedForearm}, pose, framing);
 }
 
 const Pose kJedCalling{
@@ -44,17 +57,17 @@ const Pose kJedCalling{
     {{Gesture::kTouching, {{-41, 10}, 0.95, 2}}}};
 const Pose kJedSheepish{
     {eyes::kWorried, eyes::kWorried, brows::kWorried, brows::kWorried, mouths::kGritted, {-2.5, 0}, 4, true},
-    {{Gesture::kOpen, {{70, 22}, 0.95, 20, true}}}};
+    {{Gesture::kOpen, {{66, 32}, 0.9, 26, true}}}};
 const Pose kJedExplaining{
     {eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kRaised, mouths::kBeaming, {1, 0}, -2},
-    {{Gesture::kPointing, {{63, 10}, 0.95, 8, true}}}};
+    {{Gesture::kPointing, {{52, 30}, 0.92, 4, true}}}};
 
 const Pose kOrvikPuzzled{
     {eyes::kOpen, eyes::kOpen, brows::kRaised, brows::kFlat, mouths::kAsking, {1.5, -0.5}, -4},
-    {{Gesture::kTouching, {{36, 6}, 0.95, -4, true}}}};
+    {{Gesture::kTouching, {{34, 7}, 0.92, -2, true}}}};
 const Pose kOrvikShocked{
     {eyes::kWide, eyes::kWide, brows::kRaised, brows::kRaised, mouths::kGasping, {1.5, 0}, 5},
-    {{Gesture::kOpen, {{-62, 22}, 1, -16}}}};
+    {{Gesture::kOpen, {{-50, 44}, 0.98, -20}}}};
 const Pose kOrvikDoubtful{
     {eyes::kHeavy, eyes::kHeavy, brows::kRaised, brows::kFlat, mouths::kFlat, {1.5, 1}, 3, true},
     {{Gesture::kPondering, {{-14, 20}, 0.92, -2}}}};
@@ -62,50 +75,46 @@ const Pose kOrvikReady{
     {eyes::kKeen, eyes::kKeen, brows::kLowered, brows::kLowered, mouths::kGrin, {1, 0}, -3},
     {{Gesture::kFist, {{-42, 30}, 1.1, 6}}}};
 const Pose kOrvikAlarmed{
-    {eyes::kWide, eyes::kWide, brows::kWorried, brows::kWorried, mouths::kGritted, {2.5, 1.5}, 4, true},
-    {{Gesture::kOpen, {{-68, 20}, 1.05, -12}}}};
+    {eyes::kWide, eyes::kWide, brows::kWorried, brows::kWorried, mouths::kGritted, {2.2, 2}, 4, true},
+    {{Gesture::kOpen, {{-50, 44}, 1, -14}}}};
 const Pose kOrvikYelling{
     {eyes::kScrewedShut, eyes::kScrewedShut, brows::kWorried, brows::kWorried, mouths::kYelling, {}, 5},
-    {{Gesture::kOpen, {{-66, 16}, 1.05, -18}}}};
+    {{Gesture::kOpen, {{-60, 40}, 1, -24}}}};
 const Pose kOrvikLost{
     {eyes::kWorried, eyes::kWorried, brows::kWorried, brows::kWorried, mouths::kFlat, {1.5, 0}, -2}, {}};
 const Pose kOrvikLeftBehind{
-    {eyes::kWorried, eyes::kWorried, brows::kWorried, brows::kWorried, mouths::kAsking, {2, 0}, -3, true},
-    {}};
+    {eyes::kWorried, eyes::kWorried, brows::kWorried, brows::kWorried, mouths::kAsking, {2, 0}, -3}, {}};
+
+// It begins at his hand, and in the end holds everything behind his face.
+constexpr Breakup kFirstSigns{{90, 122}, {-0.8, 0.6}, 3, 7};
+constexpr Breakup kFlicker[] = {{{126, 116}, {-0.6, 0.8}, 5, 1}, {{126, 92}, {-0.6, 0.8}, 9, 2}};
+constexpr Breakup kInTheMachine{{130, 78}, {0.85, 0.52}, 5, 3};
+constexpr Breakup kInTheMachineCloseUp{{306, 200}, {0.85, 0.52}, 10, 5, 3};
 
 Canvas Dematerialising(int frame) {
-    const Breakup steps[] = {{{126, 116}, {-0.6, 0.8}, 5, 1}, {{126, 92}, {-0.6, 0.8}, 9, 2}};
-    return BrokenUp(Orvik(kOrvikYelling), steps[frame]);
+    return BrokenUp(Orvik(kOrvikYelling), kFlicker[frame]);
 }
 
+// The scene shows it mirrored.
 Canvas CloseUp() {
-    const Canvas large = Orvik(kOrvikLeftBehind, 382, 350, {{262, 272}, 2.5});
-    return BrokenUp(large, {{306, 200}, {0.85, 0.52}, 10, 5, 3}).Mirrored();
+    return BrokenUp(Orvik(kOrvikLeftBehind, kOrvikCloseUp), kInTheMachineCloseUp).Mirrored();
 }
 
 }  // namespace
 
 void AddStoryPortraits(Gallery& gallery) {
-    gallery.insert(gallery.end(), {{"introjed1.png", [] { return Jed(kJedCalling); }},
-                                   {"introjed2.png", [] { return Jed(kJedSheepish); }},
-                                   {"introjed3.png",
-                                    [] {
-                                        return Jed(kJedExplaining, 190, 180, {{65, 116}, 1.02});
-                                    }},
-                                   {"introorvik1.png", [] { return Orvik(kOrvikPuzzled); }},
-                                   {"introorvik2.png", [] { return Orvik(kOrvikShocked); }},
-                                   {"introorvik3.png", [] { return Orvik(kOrvikDoubtful); }},
-                                   {"introorvik4.png", [] { return Orvik(kOrvikReady); }},
-                                   {"endOrvik1.png",
-                                    [] {
-                                        return BrokenUp(Orvik(kOrvikAlarmed), {{94, 126}, {-0.88, 0.47}, 3, 7});
-                                    }},
-                                   {"endOrvik2.png", [] { return Strip(2, Dematerialising); }},
-                                   {"endOrvik3.png",
-                                    [] {
-                                        return BrokenUp(Orvik(kOrvikLost), {{128, 76}, {0.85, 0.52}, 5, 3});
-                                    }},
-                                   {"endOrvik4.png", CloseUp}});
+    const Gallery pictures{{"introjed1.png", [] { return Jed(kJedCalling); }},
+                           {"introjed2.png", [] { return Jed(kJedSheepish); }},
+                           {"introjed3.png", [] { return Jed(kJedExplaining, kJedLargeBust); }},
+                           {"introorvik1.png", [] { return Orvik(kOrvikPuzzled); }},
+                           {"introorvik2.png", [] { return Orvik(kOrvikShocked); }},
+                           {"introorvik3.png", [] { return Orvik(kOrvikDoubtful); }},
+                           {"introorvik4.png", [] { return Orvik(kOrvikReady); }},
+                           {"endOrvik1.png", [] { return BrokenUp(Orvik(kOrvikAlarmed), kFirstSigns); }},
+                           {"endOrvik2.png", [] { return Strip(2, Dematerialising); }},
+                           {"endOrvik3.png", [] { return BrokenUp(Orvik(kOrvikLost), kInTheMachine); }},
+                           {"endOrvik4.png", CloseUp}};
+    gallery.insert(gallery.end(), pictures.begin(), pictures.end());
 }
 
 }  // namespace art::portraits
