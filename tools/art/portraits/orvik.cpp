@@ -107,7 +107,7 @@ void DrawHair(const Pen& pen) {
     pen.Fill(hair.Grown() - pen.Area("10,28! 74,28! 74,70! 10,70!"), kInk);
     pen.Fill(hair, tones[1]);
     const Pen inside = pen.Within(hair);
-    DrawCoils(inside, {tones[0], tones[1], tones[2], tones[2], tones[3]});
+    DrawCoils(inside, {tones[0], tones[1], tones[2], 0x503a48, 0x745462});
     inside.Fill("50,42! 80,38! 80,70! 50,70!", Mix(tones[1], skin.shade, 0.3));
     inside.Weave(pen.Area("50,38! 80,34! 80,43! 50,46!"), tones[1]);
     const Color stubble = Mix(tones[1], skin.shade, 0.62);
