@@ -28,7 +28,7 @@ void DrawCrag(Canvas& canvas, const Crag& crag, const Ramp& ramp) {
         for (int dx = static_cast<int>(-reach - (left(row) - 0.5) * rough);
              dx < reach + (right(row) - 0.5) * rough; ++dx) {
             const int x = static_cast<int>(crag.summit.x) + dx;
-            const double fall_line = (dx - divide + 5 * kinks(dx, row)) / (reach + 6) * 42;
+            const double fall_line = (dx - divide + 3 * kinks(dx, row)) / (reach + 6) * 42;
             const double gully = gullies(fall_line, row * 0.35);
             const double lit = gully > 0.6 ? 0.42 : gully < 0.36 ? 1 : 0.76;
             const double shaded = gully > 0.62 ? 0.4 : 0.16;

@@ -9,42 +9,52 @@ namespace art::space {
 namespace {
 
 const Ramp kSteel{0x1c1e3e, 0x363e66, 0x566690, 0x7e92b6, 0xb4c8de};
-const Ramp kMoonRock{0x1c1434, 0x383052, 0x585074, 0x7e7696, 0xaaa2ba};
+const Ramp kMoonRock{0x1e1638, 0x3c345c, 0x5e5680, 0x8880a6, 0xb8b0cc};
 
 constexpr int kHeight = 150, kSurface = 20;
 constexpr int kPlateTop = kSurface + 3, kPlateWidth = 28, kPlateHeight = 11;
 constexpr int kTrussTop = kPlateTop + kPlateHeight, kTrussHeight = 9;
 
-// Boulders packed from the bottom up, so that each row overhangs the one below.
+// An angular lump of rock, now and then with a crater in it.
+void DrawBoulder(Canvas& deck, Point centre, double size, const Ramp& stone, Random& random) {
+    Points corners;
+    for (int angle = 0; angle < 360; angle += 52) {
+        const Point corner = Point{size, 0}.Rotated(angle + random.Real(-16, 16));
+        corners.push_back(centre + Point{corner.x, corner.y * 0.66});
+    }
+    const Mask boulder = Polygon(corners) - Box(0, 0, deck.Width(), kTrussTop + 2);
+    const int depth = static_cast<int>(size / 4) + 1, seed = random.Int(0, 999);
+    deck.Fill(boulder.Grown() | boulder.Moved(1, 2), kMoonRock[0]);
+    deck.Fill(boulder, stone[1]);
+    const Mask face = boulder & Weathered(boulder.Moved(-depth, -depth), 2.5, 5, seed);
+    deck.Paint(face, [&](int x, int y) { return stone[Hash(x / 2, y) < 0.04 ? 1 : 2]; });
+    deck.Fill(face - Weathered(boulder.Moved(depth, depth + 1), 3, 4, seed + 2), stone[3]);
+    deck.Fill(boulder.Rim(-1, -1) & boulder.Rim(0, -1) & face, stone[4]);
+    if (size < 17) return;
+    const Point pit = centre + Point{random.Real(-7, 4), 0};
+    const double radius = random.Real(3.5, 6.5);
+    DrawCrater(deck, pit, radius, radius * 0.55, stone);
+}
+
+// Rows of boulders, small ones wedged between the large, each row overhanging the one below.
 void DrawRock(Canvas& deck, int width) {
     Random random(width);
-    deck.Fill(Box(7, kTrussTop, width - 14, kHeight), kMoonRock[0]);
-    for (int y = kHeight; y > kTrussTop + 8; y -= 13) {
-        const Ramp stone = kMoonRock.Toward(kMoonRock[0], (y - 50) / 110.0);
-        const int count = width / 24;
-        for (int i = 0; i <= count; ++i) {
-            const double size = random.Real(11, 17), x = 15 + (width - 30.0) * i / count + random.Real(-5, 5);
-            const Point centre{std::clamp(x, size + 2, width - size - 3), y + 4 + random.Real(-4, 4)};
-            Points corners;
-            for (int angle = 0; angle < 360; angle += 45) {
-                const Point corner = Point{size, 0}.Rotated(angle + random.Real(-14, 14));
-                corners.push_back(centre + Point{corner.x, corner.y * 0.68});
+    deck.Fill(Box(9, kTrussTop, width - 18, kHeight), kMoonRock[0]);
+    for (int y = kHeight + 6; y > kTrussTop + 12; y -= 17) {
+        const Ramp stone = kMoonRock.Toward(kMoonRock[0], (y - 54) / 110.0);
+        for (const auto& [small, large] : {std::pair{7, 12}, std::pair{13, 25}}) {
+            const int count = width / (large + 10);
+            for (int i = 0; i <= count; ++i) {
+                const double size = random.Real(small, large), x = width * i / count + random.Real(-8, 8);
+                const Point centre{std::clamp(x, size + 2, width - size - 3), y + random.Real(-5, 5)};
+                DrawBoulder(deck, centre, size, stone, random);
             }
-            const Mask boulder = Polygon(corners);
-            deck.Fill(boulder.Grown() | boulder.Moved(1, 2), kMoonRock[0]);
-            deck.Fill(boulder, stone[1]);
-            const Mask face = boulder & Weathered(boulder.Moved(-3, -4), 2, 5, i);
-            deck.Fill(face, stone[2]);
-            deck.Fill(face - Weathered(boulder.Moved(3, 4), 2.5, 4, y), stone[3]);
-            deck.Fill(boulder.Rim(-1, -1) & boulder.Rim(0, -1) & face, stone[4]);
-            const double pit = random.Real(1.2, 4.2);
-            DrawCrater(deck, centre + Point{random.Real(-5, 3), -1}, pit, pit * 0.65,
-                       {stone[0], stone[1], stone[2], stone[3]});
         }
     }
     for (int x = random.Int(40, 70); x < width - 30; x += random.Int(70, 130)) {
-        const double y = random.Int(58, 74);
-        DrawCrystals(deck, {x + 0.0, y}, 12, random.Chance(0.5) ? kPink : kCyan);
+        const double y = random.Int(62, 80);
+        DrawCrystals(deck, {x + 0.0, y}, 15, random.Chance(0.5) ? kPink : kCyan);
+        DrawBoulder(deck, {x + 1.0, y + 1}, 7, kMoonRock.Toward(kMoonRock[0], 0.2), random);
     }
 }
 

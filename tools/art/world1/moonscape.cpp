@@ -9,9 +9,9 @@
 namespace art::space {
 namespace {
 
-const Ramp kFarRange{0x452c84, 0x4d338e, 0x593c9a, 0x6a48a6, 0x8058b2};
-const Ramp kDust{0x2f2068, 0x3c2a7a, 0x4c388c, 0x61489e, 0x8064b4};
-const Ramp kNearRock{0x120a2a, 0x1b1140, 0x271a54, 0x35246a, 0x46307e};
+
+const Ramp kDust{0x2f2068, 0x3f2c7e, 0x513c92, 0x664ca4, 0x8468ba};
+const Ramp kNearRock{0x120a2a, 0x1b1140, 0x261952, 0x38266e, 0x4c3486};
 const Ramp kGlass{0x2c3078, 0x30488c, 0x3a68a0, 0x5096b8, 0x90d0dc};
 
 constexpr int kPlainRow = 258;
@@ -65,7 +65,7 @@ void DrawCrashedRocket(Canvas& canvas, Point nose) {
     const Lighting lighting{.roundness = 8, .level = 0.52, .contrast = 0.45};
     for (const int side : {-1, 1})
         canvas.Fill(Polygon({at(30, 8 * side), at(46, 18 * side), at(62, 19 * side), at(50, 5 * side)}),
-                    kNebula[6 + (side < 0)]);
+                    kNebula[5 + (side < 0)]);
     Shade(canvas, Polygon({at(50, -4), at(59, -7), at(59, 7), at(50, 4)}), kHull,
           {.level = 0.2, .contrast = 0.4});
     const Mask hull = Blob({at(-16, 0), at(0, -8), at(24, -11), at(52, -6), at(52, -6), at(52, 6), at(52, 6),
@@ -79,17 +79,21 @@ void DrawCrashedRocket(Canvas& canvas, Point nose) {
     for (const int dx : {-10, 12, 2}) DrawCrag(canvas, {nose + Point{dx + 0.0, -5}, 8, 2, 0.5, dx}, kDust);
 }
 
+// The plain sinks into darkness without an edge, so that a gap between two decks looks bottomless.
 void DrawPlain(Canvas& view) {
+    const Ramp ground{kNearRock[0], kNearRock[1], kNearRock[2], kDust[0], kDust[1], kDust[2], kDust[3]};
     const Noise swell{21, 90, 2, kLayerWidth}, drifts{22, 40, 3, kLayerWidth};
-    view.Paint(Under(kLayerWidth, kViewHeight, [&](int x) { return kPlainRow - 3 + 5 * swell(x); }),
-               [&](int x, int y) {
-                   const double near = (y - kPlainRow) / 75.0;
-                   return kDust.Dithered(0.62 - 0.7 * near + 0.4 * (drifts(x, y * 9) - 0.5), x, y, 0.4);
-               });
+    const Mask plain = Under(kLayerWidth, kViewHeight, [&](int x) { return kPlainRow - 3 + 5 * swell(x); });
+    view.Paint(plain, [&](int x, int y) {
+        const double near = std::max(0.0, (y - kPlainRow) / 74.0);
+        return ground.Dithered(0.92 - std::pow(near, 1.7) + 0.26 * (drifts(x, y * 9) - 0.5), x, y, 0.5);
+    });
     Random random(23);
     for (int x = 0; x < kLayerWidth - 20; x += random.Int(22, 50)) {
-        const double near = random.Real(), size = random.Real(5, 9) + near * 12;
-        DrawCrater(view, {x + 0.0, kPlainRow + 8 + near * 30}, size, size * 0.2, kDust);
+        const double near = random.Real(), size = random.Real(3, 9) + near * 11;
+        const Point centre{x + 0.0, kPlainRow + 7 + near * 19};
+        view.Fill(Ellipse(centre - Point{1, 0}, size + 3, size * 0.2 + 1.2), kDust[3]);
+        DrawCrater(view, centre, size, size * 0.2, {kDust[0], kDust[1], kDust[2], kDust[3]});
     }
 }
 
@@ -129,6 +133,7 @@ Canvas Highlands() {
         DrawCrag(view, {{x + 0.0, kPlainRow + 4 - height}, height, 1.4, 0.5, x}, kDust);
     }
     DrawPlain(view);
+    
     DrawMast(view, 246, kPlainRow + 2, 46);
     Bevel(view, Box(200, kPlainRow - 1, 100, 4), {kHull[1], kHull[2], kHull[3]});
     DrawDome(view, {214, kPlainRow + 4}, 26);
@@ -151,14 +156,10 @@ Canvas NearCrags() {
     for (const auto& [x, y, radius] : kDrifters) DrawCentred(view, Asteroid(radius, x), x, y);
 
     Random random(26);
-    for (int rank = 0; rank < 2; ++rank) {
-        for (int x = 0; x < kLayerWidth; x += random.Int(14, 34)) {
-            const double top = random.Int(290, 312) + 22 * rank;
-            DrawCrag(view, {{x + 0.0, top}, kViewHeight - top, 0.8, 0, x + rank},
-                     kNearRock.Toward(kNearRock[0], rank * 0.4));
-            if (rank == 0 && random.Chance(0.2))
-                DrawCrystals(view, {x + 6.0, top + 24}, 12, kPink.Toward(kNearRock[1], 0.55));
-        }
+    for (int x = 0; x < kLayerWidth; x += random.Int(18, 44)) {
+const double top = random.Int(300, 326);
+        if (random.Chance(0.3)) DrawCrystals(view, {x + 9.0, top + 16}, 17, kPink.Toward(kNearRock[1], 0.5));
+        DrawCrag(view, {{x + 0.0, top}, kViewHeight - top, 0.9, 0, x}, kNearRock);
     }
     return view;
 }

@@ -9,10 +9,9 @@
 namespace art::space {
 namespace {
 
-const Ramp kGasGiant{0x1a1448, 0x20205e, 0x243676, 0x27528c, 0x2c729e,
-                     0x3896ae, 0x52bcc0, 0x8adcd2, 0xc4f2e0};
-const Ramp kRings{0x281a56, 0x4c2e7e, 0x7a4698, 0xaa64ac, 0xd48cc0, 0xf0bcd6};
-const Ramp kStone{0x1c1240, 0x2c1e58, 0x423074, 0x5e4890, 0x8268ac};
+const Ramp kGasGiant{0x1c1650, 0x20205e, 0x243272, 0x274884, 0x2a6296, 0x307ea4, 0x3c9cb2, 0x56b8c0, 0x80d2cc};
+const Ramp kRings{0x281a56, 0x462a7a, 0x6c4094, 0x9458a8, 0xb878b8, 0xd89cc8};
+const Ramp kStone{0x261a50, 0x322462, 0x483880, 0x64529c, 0x8874b8};
 
 // The rings lean by this many degrees and are this much flatter than a circle. They reach from
 // and to so many radii of the planet.
@@ -36,9 +35,12 @@ double CloudAt(Point p) {
     const Noise belts{8, 9, 2}, eddies{9, 11, 2};
     const double z = std::sqrt(std::max(0.0, 1 - p.x * p.x - p.y * p.y));
     const double latitude = p.y - z * kRingFlatness;
-    const double storm = std::hypot((p.x + 0.2) / 0.24, (latitude + 0.52) / 0.11);
-    if (storm < 1) return storm < 0.35 ? 0.25 : storm < 0.72 ? 1.1 : 0.1;
-    return std::round(belts(latitude * 62 + 6 * eddies(std::asin(p.x) * 50, latitude * 110)) * 5) / 5;
+    // The belts are wound up around the storm.
+    const Point storm{-0.14, -0.42};
+    const Point off{p.x - storm.x, (latitude - storm.y) * 2.2};
+    const Point wound = off.Rotated(420 * std::pow(std::max(0.0, 1 - std::hypot(off.x, off.y) / 0.5), 1.5));
+    const double belt = (storm.y + wound.y / 2.2) * 62 + 6 * eddies(std::asin(std::clamp(p.x, -1.0, 1.0)) * 50, latitude * 110);
+    return std::round(belts(belt) * 5) / 5;
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ Canvas RingedPlanet(int radius) {
         double brightness =
             std::pow(Daylight(p), 0.85) * (0.52 + 0.62 * CloudAt(level)) + 0.07 * CloudAt(level);
         if (level.y > 0 && RingAt({level.x, level.y - 0.11}) > 0) brightness *= 0.4;
-        if (out > 1 - 1.5 / radius && Daylight(p) == 0) return kNebula[5];
+        if (out > 1 - 1.5 / radius && Daylight(p) == 0) return kGasGiant[2];
         return kGasGiant.Dithered(brightness, x, y, 0.5);
     });
     return planet;
@@ -96,9 +98,10 @@ Canvas Asteroid(int radius, int seed) {
         rock.Fill(body & Weathered(Polygon({a, b, (b + crown) * 0.5, (a + crown) * 0.5}), 1.2, 4, seed),
                   kStone.At(light));
     }
-    for (int pit = 0; pit < radius / 4; ++pit) {
-        const Point at = crown + Point{radius * 0.38, 0}.Rotated(lean + pit * 125);
-        DrawCrater(rock, at, radius * (0.27 - 0.05 * pit), radius * (0.22 - 0.04 * pit), kStone);
+    if (radius > 6) {
+        const Ramp pit{kStone[1], kStone[2], kStone[2], kStone[4]};
+        DrawCrater(rock, crown + Point{0.3, 0.15} * radius, radius * 0.32, radius * 0.24, pit);
+        DrawCrater(rock, crown + Point{-0.35, -0.25} * radius, radius * 0.14, radius * 0.1, pit);
     }
     rock.Erase(rock.Whole() - body);
     rock.Fill(body.Rim(1, 1) & body.Rim(0, 1), kNebula[6]);

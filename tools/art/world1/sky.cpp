@@ -48,21 +48,21 @@ void DrawComet(Canvas& canvas, Point head, double length) {
 
 Canvas Nebula(int height, Point heart, double slope) {
     const Noise swirl_x{1, 70, 3, kLayerWidth}, swirl_y{2, 70, 3, kLayerWidth};
-    const Noise billows{3, 56, 4, kLayerWidth}, dust{4, 64, 4, kLayerWidth}, cold{5, 90, 4, kLayerWidth};
+    const Noise billows{3, 56, 4, kLayerWidth}, dust{4, 64, 5, kLayerWidth}, cold{5, 90, 4, kLayerWidth};
     Canvas sky = Canvas::Tiling(kLayerWidth, height);
     sky.Paint(sky.Whole(), [&](int x, int y) {
         const double u = x + 64 * (swirl_x(x, y) - 0.5), v = y + 56 * (swirl_y(x, y) - 0.5);
         const double wave = std::sin((x - heart.x) * 2 * std::numbers::pi / kLayerWidth);
         const double off_band = v - heart.y + wave * slope * 163;
         const double relief = billows(u, v) - billows(u - 4, v - 5);
-        double glow = Bell(off_band, 58) * (0.12 + 0.8 * billows(u, v) + 1.1 * relief);
+        const double gas = Bell(off_band, 54) * (0.12 + 0.8 * billows(u, v) + 1.0 * relief);
 
-        // A lane of dust hides the gas, and catches its light along the upper edge.
-        const double lane = Bell(off_band - 16, 34) * 0.42 + dust(u, v * 1.5) * 0.7 - 0.72;
-        glow *= lane > 0.05 ? 0.4 : lane > 0 ? 0.6 : 1 + 0.3 * Bell(lane, 0.07);
+        // Wisps of dust run along the band and dim it.
+        const double lane = Bell(off_band - 20, 30) * 0.3 + dust(u, off_band * 3.2) * 0.8 - 0.58;
+        const double glow = gas * (1 - 0.55 * std::clamp(lane / 0.16, 0.0, 1.0));
 
-        const double horizon = 0.4 * Bell(y - 250, 62);
-        const double warm = 0.07 + std::max(glow, horizon + glow * 0.4);
+        // Low down, where the hero runs, it gives way to an even haze.
+        const double warm = 0.07 + std::lerp(glow, 0.27, Bell(std::min(y - 250, 0), 62));
         const double blue = Bell(off_band + 92, 52) * (cold(u, v) * 1.5 - 0.35) + 0.1;
         return blue * 0.7 > warm + (Bayer(x, y) - 0.5) * 0.06 ? kColdGas.Dithered(blue, x, y, 0.55)
                                                               : kNebula.Dithered(warm, x, y, 0.55);

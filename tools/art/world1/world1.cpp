@@ -1,4 +1,5 @@
 #include "scenery/backdrop.h"
+#include "scenery/crags.h"
 #include "scenery/world_row.h"
 #include "subjects.h"
 #include "world1/space.h"
@@ -17,9 +18,13 @@ Canvas Sky() {
 Canvas Row() {
     Canvas view = Nebula(kRowHeight, {420, 50}, 0.3);
     ScatterStars(view, 260, kRowHeight);
-    DrawCentred(view, RingedPlanet(27), 600, 31);
-    DrawCentred(view, WheelStation(34), 272, 36);
-    for (const int x : {60, 150, 700, 800}) DrawCentred(view, Asteroid(5 + x % 7, x), x, 16 + x % 31);
+    DrawCentred(view, RingedPlanet(26), 596, 30);
+    for (int x = 0; x < kRowWidth; x += 19) {
+        const double height = 7 + x % 13;
+        DrawCrag(view, {{x + x % 7 + 0.0, kRowHeight - height}, height, 1.7, 0.3, x}, kFarRange);
+    }
+    DrawCentred(view, WheelStation(30), 278, 31);
+    for (const int x : {60, 150, 700, 800}) DrawCentred(view, Asteroid(5 + x % 7, x), x, 14 + x % 19);
     return WorldRow(view, 1, "DEEP SPACE", kCyan);
 }
 

@@ -158,17 +158,21 @@ Canvas Wreckage() {
 Canvas Satellite() {
     const Ramp metal = kHull.Toward(kInk, 0.5), cells = kSolarCells.Toward(kInk, 0.42);
     Canvas satellite(160, 70);
-    const Slant axis{{74, 37}, -9};
-    DrawSolarWing(satellite, {axis(22, 0), axis.degrees}, 60, 12, cells);
-    DrawSolarWing(satellite, {axis(-22, 0), axis.degrees + 172}, 48, 12, cells);
-    DrawModule(satellite, axis, -21, 21, 5, metal);
-    DrawModule(satellite, {axis.origin, axis.degrees - 90}, -28, -16, 7, metal);
-    DrawModule(satellite, {axis.origin, axis.degrees - 90}, -19, 16, 13, metal);
-    const Mask dish = Ellipse(axis(0, -25), 16, 9, axis.degrees) - Ellipse(axis(0, -32), 24, 8, axis.degrees);
-    Shade(satellite, dish, metal);
-    satellite.Fill(Line({axis(0, -24), axis(0, -33)}), metal[4]);
-    satellite.Fill(Disc(axis(0, -2), 5.5), metal[0]);
-    Shade(satellite, Disc(axis(0, -2), 3.6), kCyan.Toward(kInk, 0.3));
+    const Slant axis{{78, 38}, -12}, body{axis.origin, axis.degrees - 90};
+    DrawSolarWing(satellite, {axis(22, 0), axis.degrees}, 54, 12, cells);
+    DrawSolarWing(satellite, {axis(-22, 0), axis.degrees + 180}, 54, 12, cells);
+    DrawModule(satellite, axis, -21, 21, 3, metal);
+    Shade(satellite, Polygon({axis(-4, 16), axis(4, 16), axis(9, 28), axis(-9, 28)}), metal, {.level = 0.35});
+    DrawModule(satellite, body, -17, 14, 13, metal);
+    satellite.Paint(body.Slab(-12, -7, 13), [&](int x, int y) { return (x + y) % 6 < 3 ? kPink[0] : metal[0]; });
+    for (const int across : {-7, -1, 5}) satellite.Fill(Disc(axis(across, -3), 1.6), across < 0 ? kCyan[1] : metal[0]);
+
+    const Slant dish{axis(-3, -19), -34};
+    satellite.Fill(Ellipse(dish(0, 2), 14, 7, dish.degrees), metal[1]);
+    const Mask bowl = Ellipse(dish(0, -1), 17, 6, dish.degrees);
+    Shade(satellite, bowl, metal, {.roundness = 6, .level = 0.55, .contrast = -0.45});
+    satellite.Fill((bowl - bowl.Shrunk()) | Line({dish(0, 0), dish(0, -13)}), metal[4]);
+    satellite.Fill(Disc(dish(0, -14), 1.6), kPink[2]);
     const Mask all = satellite.Silhouette();
     Tint(satellite, all.Rim(0, -1), kPink[2], 0.55);
     Outline(satellite, kNebula[0]);

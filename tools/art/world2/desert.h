@@ -17,7 +17,8 @@ inline const Ramp kSand{0x9a5238, 0xd08a4c, 0xf7c873, 0xfff0c2};
 void DrawSun(Canvas& canvas, Point centre, double radius);
 // A long thin cloud, lit from below. `body` is the tone of the sky that it is as dark as.
 void DrawCloud(Canvas& canvas, Point centre, double length, int body);
-void DrawBird(Canvas& canvas, int x, int y, bool wings_up);
+// A line of birds that climbs to the right from its last one.
+void DrawFlock(Canvas& canvas, int x, int y);
 Canvas Sky();
 
 // A table of rock on a skirt of scree. Its cliff stands from row `top` to about half way to `foot`.

@@ -4,17 +4,18 @@
 #include "kit/passes.h"
 #include "scenery/backdrop.h"
 #include "scenery/crags.h"
+#include "scenery/fronds.h"
 #include "world2/desert.h"
 
 namespace art::desert {
 namespace {
 
 const Ramp kDune{0x7c4060, 0x8c4a64, 0xa05866, 0xbc6c62, 0xd88866};
-const Ramp kBone{0x8c5068, 0xb07878, 0xd09c88, 0xe4b898};
+const Ramp kBone{0x7c4060, 0x985c6c, 0xb47c78, 0xcc9884};
 const Ramp kScrub{0x542c50, 0x643858, 0x7c4c5c, 0xa86c5c};
 const Ramp kWater{0x22284e, 0x2c3462, 0x3c4274, 0x544e84, 0x785c8c, 0xa46c88, 0xd48880, 0xf0b080};
 
-constexpr int kDuneFoot = 286, kShoreRow = 282;
+constexpr int kDuneFoot = 286, kShoreRow = 282, kRiverWidth = 103;
 
 // A dune: rippled and lit on the windward side of its winding crest, smooth and shaded beyond.
 void DrawDune(Canvas& canvas, Point summit, double reach, const Ramp& sand) {
@@ -40,27 +41,29 @@ void DrawDune(Canvas& canvas, Point summit, double reach, const Ramp& sand) {
 // The ribs and the horned skull of some giant, sinking into the sand.
 void DrawSkeleton(Canvas& canvas, Point neck) {
     const auto bone = [&](const Mask& shape) { Bevel(canvas, shape, kBone); };
-    canvas.Fill(Ellipse(neck + Point{30, 1}, 52, 2), kDune[1]);
+    const auto at = [&](double x, double up) { return neck + Point{x, -up}; };
+    canvas.Fill(Ellipse(at(28, 0), 56, 2.5), kDune[0]);
     for (int rib = 0; rib < 6; ++rib) {
-        const Point root = neck + Point{14.0 + rib * 10, 0};
-        const double height = 27 - std::abs(rib - 1.5) * 4;
-        bone(Curve({root, root + Point{-4, -height * 0.5}, root + Point{-1, -height * 0.85}}, 3) |
-             Line({root + Point{-1, -height * 0.85}, root + Point{4, -height}}, 2));
+        const double x = 16 + rib * 9, height = 23 - std::abs(rib - 1.5) * 3.5;
+        bone(Tapered({at(x, 0), at(x - 8, height * 0.7), at(x + 4, height)}, 2.2));
+        bone(Ellipse(at(x + 2, 1), 4, 2.2));
     }
-    bone(Curve({neck + Point{-2, -11}, neck + Point{1, -18}, neck + Point{-4, -24}}, 2.6));
-    bone(Blob({neck + Point{4, 0}, neck + Point{2, -12}, neck + Point{-9, -13}, neck + Point{-25, -5},
-               neck + Point{-24, 0}}));
-    canvas.Fill(Ellipse(neck + Point{-6, -7}, 3, 2.4) | Disc(neck + Point{-20, -4}, 1), kDune[0]);
+    bone(Tapered({at(-18, 7), at(-24, 12), at(-22, 19)}, 2.4));
+    bone(Tapered({at(-5, 12), at(-10, 22), at(-19, 25)}, 2.8));
+    bone(Polygon({at(7, 0), at(9, 10), at(5, 17), at(0, 13), at(-9, 13), at(-14, 9), at(-24, 7), at(-28, 0), at(-23, 3),
+                  at(-9, 3), at(-5, 0)}));
+    canvas.Fill(Polygon({at(-9, 10), at(-2, 9), at(-3, 5), at(-7, 6)}) | Line({at(-20, 5), at(-17, 6)}), kScrub[1]);
+    for (const int x : {-20, -16, -12}) canvas.Fill(Line({at(x + 0.5, 3), at(x + 0.5, 1)}), kBone[3]);
 }
 
 void DrawWater(Canvas& view) {
     const Noise ripples{62, 30, 2, kLayerWidth}, glints{63, 16, 1, kLayerWidth},
         mirrored{64, 26, 2, kLayerWidth};
-    view.Paint(Box(0, kShoreRow, kLayerWidth, 100), [&](int x, int y) {
+    view.Paint(Box(0, kShoreRow, kLayerWidth, kRiverWidth), [&](int x, int y) {
         const double near = (y - kShoreRow) / 62.0, row = 62 * std::sqrt(near);
         if (y - kShoreRow < 7 * mirrored(x + y % 2 * 5)) return kWater[3];
         const double glint = glints(x + y * 37, y * 16) > 0.88 ? 0.2 : 0;
-        return kWater.At(0.78 - 0.66 * std::pow(near, 0.7) + 0.3 * (ripples(x, row * 14) - 0.5) + glint);
+        return kWater.At(0.84 - 0.56 * std::pow(near, 0.6) + 0.3 * (ripples(x, row * 14) - 0.5) + glint);
     });
 }
 
@@ -85,12 +88,13 @@ Canvas Dunes() {
     for (const int x : {84, 104, 330, 566, 590, 760, 930})
         DrawSaguaro(view, {x + 0.5, 260}, 20 + x % 13, kScrub.Toward(kMesa[1], 0.4));
     for (int x = 70; x < kLayerWidth; x += 171) DrawDune(view, {x + 0.0, random.Real(244, 254)}, 170, kDune);
-    DrawSkeleton(view, {440, 262});
+    DrawSkeleton(view, {440, 264});
     return view;
 }
 
 Canvas River() {
-    Canvas view = BlankView(kLayerWidth);
+    // The vehicles' track shows this layer higher up, so the water goes on below the usual view.
+    Canvas view = Canvas::Tiling(kLayerWidth, kShoreRow + kRiverWidth);
     DrawWater(view);
     DrawPalm(view, {286, kShoreRow - 2}, 40, -8, kScrub);
     DrawPalm(view, {298, kShoreRow - 2}, 30, 12, kScrub);
@@ -98,9 +102,10 @@ Canvas River() {
     for (const int x : {60, 540, 930}) DrawSaguaro(view, {x + 0.5, kShoreRow - 3}, 30 + x % 11, kScrub);
 
     const Noise bank{66, 50, 3, kLayerWidth};
-    const Mask shore = Under(kLayerWidth, kShoreRow, [&](int x) { return kShoreRow - 2 - 10 * bank(x); });
-    Shade(view, shore | shore.Moved(kLayerWidth, 0), {kScrub[1], kDune[0], kDune[1]},
-          {.level = 0.5, .contrast = 0.6});
+    const Mask shore = Under(kLayerWidth, kShoreRow, [&](int x) { return kShoreRow - 3 - 9 * bank(x); });
+    view.Paint(shore, [&](int x, int y) {
+        return !shore.Has(x, y - 1) ? kDune[2] : y >= kShoreRow - 2 ? kScrub[0] : kScrub[bank(x * 4, y * 20) > 0.55 ? 2 : 1];
+    });
     Random random(67);
     for (int x = 0; x < kLayerWidth; x += random.Int(18, 50)) {
         const double size = random.Real(3, 7);

@@ -85,14 +85,12 @@ Canvas Horizon() {
     DrawSun(view, {344, 162}, 64);
     DrawCloud(view, {286, 158}, 110, 5);
     DrawCloud(view, {404, 136}, 96, 4);
-    DrawBird(view, 322, 118, true);
-    DrawBird(view, 338, 126, false);
-    DrawBird(view, 352, 114, false);
+    DrawFlock(view, 306, 140);
 
     // The moon is already up, on the side of the sky that is away from the sun.
     const Mask moon = Disc({856, 78}, 17);
-    view.Fill(moon, kSand[2].WithAlpha(0.1));
-    Shade(view, moon - Disc({864, 73}, 16), {kSky[6], kSky[8], kSand[3]});
+    view.Fill(moon, kSky[2]);
+    Shade(view, moon - Disc({864, 73}, 16), {0xa86070, 0xd09490, 0xecc4b0});
 
     for (const Mesa& mesa : kMesas) DrawMesa(view, mesa, kFarMesa);
     DrawFlats(view, kHorizonRow, kViewHeight, kFarMesa);

@@ -2,6 +2,7 @@
 
 #include "kit/noise.h"
 #include "kit/passes.h"
+#include "scenery/fronds.h"
 #include "world2/desert.h"
 
 namespace art::desert {
@@ -38,14 +39,12 @@ void DrawPalm(Canvas& canvas, Point root, double height, double lean, const Ramp
     const Point crown = root + Point{lean, -height};
     const Mask trunk = Curve({root, root + Point{lean * 0.3, -height * 0.55}, crown}, 3);
     canvas.Paint(trunk, [&](int x, int y) { return ramp[!trunk.Has(x - 1, y) && y % 3 != 0 ? 3 : 1]; });
-    for (const double degrees : {-172, -8, -142, -38, -112, -70, 160, 24}) {
+    for (const double degrees : {150, 34, -176, -4, -144, -36, -108, -70}) {
         const Point out = Point{height * 0.46, 0}.Rotated(degrees);
-        for (double along = 0; along <= 1; along += 0.04) {
-            const Point p = crown + out * along + Point{0, along * along * height * 0.2};
-            const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-            canvas.Fill(Box(x, y, 1, x % 2 == 0 && along > 0.15 && along < 0.9 ? 4 : 2), ramp[0]);
-            canvas.Set(x, y, ramp[out.x < 0 ? 2 : 1]);
-        }
+        const Mask leaf = LeafAlong({crown, crown + out * 0.7 - Point{0, 4}, crown + out + Point{0, height * 0.14}}, 1.7);
+        canvas.Paint(leaf.Moved(0, 2), [&](int x, int) { return x % 2 == 0 ? ramp[0] : kClear; });
+        canvas.Fill(leaf, ramp[0]);
+        canvas.Fill(leaf.Rim(0, -1), ramp[2]);
     }
 }
 

@@ -55,9 +55,9 @@ private:
 
     // The number of the block that a pixel of a hard bed belongs to.
     int Block(int x, int y, int index) const {
-        const int blocks = std::max(1, period_ / (20 + kBeds[index].thickness * 2));
+        const int blocks = std::max(1, period_ / (14 + kBeds[index].thickness * (index == 0 ? 2 : 4)));
         const double wander =
-            Noise{80 + index, 40, 1, period_}(x)*30 + Noise{90 + index, 7, 1, period_}(x, y) * 5;
+            Noise{80 + index, 60, 1, period_}(x) * 36 + Noise{90 + index, 9, 1, period_}(x, y) * 8 + y * (index % 4 - 1) * 0.3;
         return static_cast<int>((x + period_ + wander + index * 17) * blocks / period_) * 1000 / blocks;
     }
 
@@ -96,19 +96,19 @@ void DrawSandCap(Canvas& canvas, int width, int surface, int period) {
 
 // What the rock holds: fossils, and a painting of someone who ran here long ago in large shoes.
 Canvas Relic(int kind) {
-    const Legend legend{{'#', kSand[3]}, {'o', kBuff[0]}, {'r', kRust[1]}};
+    const Legend legend{{'#', kSand[2]}, {'o', kBuff[0]}, {'r', kRust[1]}};
     // clang-format off
     switch (kind % 3) {
-        case 0: return Grid({"...#####...",
-                             ".##ooooo##.",
-                             ".#oo###oo#.",
-                             "#oo#ooo#o##",
-                             "#o#oo#o#o##",
-                             "#o#o##oo###",
-                             "#oo#oooo##o",
-                             ".#oo#####o.",
-                             ".###oooo...",
-                             "..o###o...."}, legend);
+        case 0: return Grid({"...##o##....",
+                             ".#o##o##o#..",
+                             "##o##o##o##o",
+                             "###o#o#o###o",
+                             "o##o#o#o##oo",
+                             ".o##o#o##oo.",
+                             "..o#####oo..",
+                             "...o###oo...",
+                             "...#####o...",
+                             "....ooooo..."}, legend);
         case 1: return Grid({"...##..#..#.......#",
                              ".####o.#o.#o.#...#o",
                              "##o##o.#o.#o.#o.#o.",
@@ -131,13 +131,14 @@ Canvas Relic(int kind) {
 
 // Relics in the third bed and dry grass on top, between two columns.
 void Decorate(Canvas& canvas, int from, int to, int surface) {
-    const Ramp grass{0x6a4038, 0x8c6a3c, 0xc0a050};
+    const Canvas grass = Grid({"...#....", "#..#..#.", ".#.#.#..", ".o#o.#.#", "..oooo#.", "..oooo.."},
+                              {{'#', 0x9c8c48}, {'o', 0x5c5038}});
     Random random(to);
     int kind = to;
     for (int x = from + random.Int(10, 60); x < to - 20; x += random.Int(90, 150))
         canvas.Draw(Relic(kind++), x, surface + 23);
     for (int x = from; x < to; x += random.Int(40, 110))
-        DrawAgave(canvas, {x + 0.5, surface - 0.5}, random.Real(5, 7), grass);
+        canvas.Draw(x % 2 ? grass : grass.Mirrored(), x, surface - grass.Height());
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 namespace art::desert {
 
 void DrawSun(Canvas& canvas, Point centre, double radius) {
-    const Ramp disc{0xfff0c2, 0xfde4a4, 0xfad688, 0xf7c873};
+    const Ramp disc{0xfff0c2, 0xffe8ac, 0xfede98, 0xfcd284};
     for (const double halo : {1.07, 1.2, 1.42})
-        canvas.Fill(Disc(centre, radius * halo), disc[3].WithAlpha(0.13));
+        canvas.Fill(Disc(centre, radius * halo), Color(0xffb050).WithAlpha(0.17));
     // The hot air near the ground shifts its rows sideways.
     const Mask round = Disc(centre, radius);
     const Mask shimmering =
@@ -45,11 +45,11 @@ void DrawCloud(Canvas& canvas, Point centre, double length, int body) {
     });
 }
 
-void DrawBird(Canvas& canvas, int x, int y, bool wings_up) {
-    const Legend legend{{'#', kSky[2]}};
-    canvas.Draw(wings_up ? Grid({"##.....##", "..##.##..", "...###...", "....#...."}, legend)
-                         : Grid({".........", ".###.###.", "#..###..#", "....#...."}, legend),
-                x, y);
+void DrawFlock(Canvas& canvas, int x, int y) {
+    const Legend legend{{'#', kSky[4]}};
+    const Canvas gliding = Grid({"##...##", "..#.#..", "...#..."}, legend);
+    const Canvas beating = Grid({".......", ".##.##.", "#..#..#"}, legend);
+    for (int bird = 0; bird < 5; ++bird) canvas.Draw(bird % 2 ? beating : gliding, x + 9 * bird, y - bird * (bird + 5) / 2);
 }
 
 Canvas Sky() {
@@ -58,7 +58,7 @@ Canvas Sky() {
     Canvas view = BlankView(kWidth);
     view.Paint(view.Whole(), [&](int x, int y) {
         const double height = (y - 8 + 16 * (streaks(x, y * 16) - 0.5)) / 200;
-        return kSky.Dithered(std::pow(std::max(height, 0.0), 1.25), x, y, 0.45);
+        return kSky.Dithered(std::min(0.9 * std::pow(std::max(height, 0.0), 1.25), 0.875), x, y, 0.45);
     });
     Random random(41);
     for (int star = 0; star < 46; ++star) {

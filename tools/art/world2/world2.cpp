@@ -20,8 +20,7 @@ Canvas Row() {
     Gradient(view, view.Whole(), kSky, -14, kRowHeight, 0.5);
     DrawSun(view, {590, 42}, 31);
     for (const int x : {90, 330, 530, 720}) DrawCloud(view, {x + 0.0, 10.0 + x % 7}, 90, 1);
-    DrawBird(view, 578, 22, true);
-    DrawBird(view, 594, 28, false);
+    DrawFlock(view, 566, 42);
     for (int x = 0; x < kRowWidth; x += 87) DrawMesa(view, {x, 20 + x % 37, 48 + x % 5, kFoot}, kFarMesa);
     const Ramp rock = kMesa.Toward(kSky[1], 0.25);
     for (const Mesa& mesa : kMesas) DrawMesa(view, mesa, rock);

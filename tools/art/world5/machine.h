@@ -32,7 +32,7 @@ Canvas Downpour();
 Canvas Skyline();
 
 Canvas Slab(int width);
-// The packet of data that shoots past in front.
+// The cubes of data that tumble past in front.
 Canvas Packet();
 
 }  // namespace art::machine

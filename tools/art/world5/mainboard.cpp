@@ -13,8 +13,8 @@ namespace {
 double Iris(double out, double turn) {
     const auto dashed = [turn](int dashes, double share) { return std::fmod(turn * dashes, 1) < share; };
     if (out < 0.2) return 0;
-    if (out < 0.27) return 1;
-    if (out < 0.56) return (dashed(20, 0.6) ? 1.05 : 0.85) - out * 0.8;
+    if (out < 0.27) return 0.83;
+    if (out < 0.56) return (dashed(20, 0.6) ? 0.98 : 0.8) - out * 0.8;
     if (out < 0.63) return 0;
     if (out < 0.76) return dashed(5, 0.78) ? 0.66 : 0.16;
     if (out < 0.82) return 0;
@@ -71,7 +71,7 @@ void DrawCore(Canvas& canvas, Point centre, double radius) {
         return kPhosphor.At(
             Iris(std::hypot(p.x, p.y) / radius, std::atan2(p.y, p.x) / (2 * std::numbers::pi) + 1));
     });
-    canvas.Fill(Disc(centre + Point{-0.14, -0.16} * radius, radius * 0.09), kPhosphor[6]);
+    canvas.Fill(Disc(centre + Point{-0.14, -0.16} * radius, radius * 0.07), kPhosphor[6]);
 }
 
 Canvas Mainboard() {

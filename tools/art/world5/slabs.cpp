@@ -39,15 +39,18 @@ void DrawMeter(Canvas& slab, int left, int width) {
     }
 }
 
+// Cans that stand on two legs each, side by side.
 void DrawCapacitors(Canvas& slab, int left, int width) {
-    for (int i = 0; i < width / 9; ++i) {
-        const Point centre{left + 5.5 + 9 * i, kFaceTop + (i % 2 ? 23.5 : 12.5)};
-        slab.Fill(Disc(centre + Point{1, 2}, 5.5), kBoard[0]);
-        slab.Fill(Disc(centre, 5.5), kCeramic[1]);
-        Shade(slab, Disc(centre, 3.8), kTin, {.level = 0.5});
-        slab.Fill(Line({centre - Point{2, 0}, centre + Point{2, 0}}) |
-                      Line({centre - Point{0, 2}, centre + Point{0, 2}}),
-                  kTin[0]);
+    constexpr int kPitch = 10, kFoot = kFaceTop + 26;
+    for (int can = 0; can < width / kPitch; ++can) {
+        const int x = left + 1 + kPitch * can, top = kFaceTop + 7 + 3 * can;
+        slab.Fill(Box(x + 1, top + 1, 8, kFoot - top + 1), kBoard[0]);
+        for (const int leg : {1, 6}) slab.Fill(Box(x + leg, kFoot, 1, 4), kTin[2]);
+        slab.Paint(RoundBox(x, top, 8, kFoot - top, 1.5), [&](int column, int y) {
+            constexpr int kAround[] = {1, 2, 2, 1, 1, 1, 0, 0};
+            const int tone = kAround[column - x];
+            return y < top + 3 ? kTin[tone] : y == kFoot - 4 ? kPhosphor[3 + tone] : kCeramic[1 + tone];
+        });
     }
 }
 
