@@ -9,7 +9,6 @@
 namespace art::space {
 namespace {
 
-
 const Ramp kDust{0x2f2068, 0x3f2c7e, 0x513c92, 0x664ca4, 0x8468ba};
 const Ramp kNearRock{0x120a2a, 0x1b1140, 0x261952, 0x38266e, 0x4c3486};
 const Ramp kGlass{0x2c3078, 0x30488c, 0x3a68a0, 0x5096b8, 0x90d0dc};
@@ -62,10 +61,12 @@ void DrawDish(Canvas& canvas, Point foot) {
 void DrawCrashedRocket(Canvas& canvas, Point nose) {
     const auto at = [&](double along, double across) { return nose + Point{along, across}.Rotated(-56); };
     const Mask above = Box(static_cast<int>(nose.x) - 30, static_cast<int>(nose.y) - 90, 110, 90);
-    const Lighting lighting{.roundness = 8, .level = 0.52, .contrast = 0.45};
-    for (const int side : {-1, 1})
-        canvas.Fill(Polygon({at(30, 8 * side), at(46, 18 * side), at(62, 19 * side), at(50, 5 * side)}),
-                    kNebula[5 + (side < 0)]);
+    const Lighting lighting{.roundness = 14, .level = 0.5, .contrast = 0.7};
+    canvas.Fill(Ellipse(nose + Point{22, 1}, 26, 2), kDust[1]);
+    for (const int side : {-1, 1}) {
+        const Mask fin = Polygon({at(30, 8 * side), at(46, 18 * side), at(62, 19 * side), at(50, 5 * side)});
+        Bevel(canvas, fin, {kNebula[3], kNebula[6], kNebula[7]});
+    }
     Shade(canvas, Polygon({at(50, -4), at(59, -7), at(59, 7), at(50, 4)}), kHull,
           {.level = 0.2, .contrast = 0.4});
     const Mask hull = Blob({at(-16, 0), at(0, -8), at(24, -11), at(52, -6), at(52, -6), at(52, 6), at(52, 6),
@@ -76,7 +77,9 @@ void DrawCrashedRocket(Canvas& canvas, Point nose) {
         Tint(canvas, Line({at(along, -12), at(along, 12)}, 2) & hull, kNebula[6], 0.6);
     canvas.Fill(Disc(at(21, 0), 5), kHull[1]);
     Shade(canvas, Disc(at(21, 0), 3.6), kGlass);
-    for (const int dx : {-10, 12, 2}) DrawCrag(canvas, {nose + Point{dx + 0.0, -5}, 8, 2, 0.5, dx}, kDust);
+    canvas.Fill(Line({at(6, 9), at(11, 4), at(13, 7), at(16, 5)}), kHull[0]);
+    for (const int dx : {-9, 13, 1})
+        DrawCrag(canvas, {nose + Point{dx + 0.0, dx / 6 - 8.0}, 12, 1.6, 0.5, dx}, kDust);
 }
 
 // The plain sinks into darkness without an edge, so that a gap between two decks looks bottomless.
@@ -133,7 +136,7 @@ Canvas Highlands() {
         DrawCrag(view, {{x + 0.0, kPlainRow + 4 - height}, height, 1.4, 0.5, x}, kDust);
     }
     DrawPlain(view);
-    
+
     DrawMast(view, 246, kPlainRow + 2, 46);
     Bevel(view, Box(200, kPlainRow - 1, 100, 4), {kHull[1], kHull[2], kHull[3]});
     DrawDome(view, {214, kPlainRow + 4}, 26);
@@ -157,7 +160,7 @@ Canvas NearCrags() {
 
     Random random(26);
     for (int x = 0; x < kLayerWidth; x += random.Int(18, 44)) {
-const double top = random.Int(300, 326);
+        const double top = random.Int(300, 326);
         if (random.Chance(0.3)) DrawCrystals(view, {x + 9.0, top + 16}, 17, kPink.Toward(kNearRock[1], 0.5));
         DrawCrag(view, {{x + 0.0, top}, kViewHeight - top, 0.9, 0, x}, kNearRock);
     }

@@ -9,7 +9,8 @@
 namespace art::space {
 namespace {
 
-const Ramp kGasGiant{0x1c1650, 0x20205e, 0x243272, 0x274884, 0x2a6296, 0x307ea4, 0x3c9cb2, 0x56b8c0, 0x80d2cc};
+const Ramp kGasGiant{0x1c1650, 0x20205e, 0x243272, 0x274884, 0x2a6296,
+                     0x307ea4, 0x3c9cb2, 0x56b8c0, 0x80d2cc};
 const Ramp kRings{0x281a56, 0x462a7a, 0x6c4094, 0x9458a8, 0xb878b8, 0xd89cc8};
 const Ramp kStone{0x261a50, 0x322462, 0x483880, 0x64529c, 0x8874b8};
 
@@ -39,7 +40,8 @@ double CloudAt(Point p) {
     const Point storm{-0.14, -0.42};
     const Point off{p.x - storm.x, (latitude - storm.y) * 2.2};
     const Point wound = off.Rotated(420 * std::pow(std::max(0.0, 1 - std::hypot(off.x, off.y) / 0.5), 1.5));
-    const double belt = (storm.y + wound.y / 2.2) * 62 + 6 * eddies(std::asin(std::clamp(p.x, -1.0, 1.0)) * 50, latitude * 110);
+    const double belt = (storm.y + wound.y / 2.2) * 62 +
+                        6 * eddies(std::asin(std::clamp(p.x, -1.0, 1.0)) * 50, latitude * 110);
     return std::round(belts(belt) * 5) / 5;
 }
 
@@ -69,11 +71,24 @@ Canvas RingedPlanet(int radius) {
 Canvas Moon(int radius, const Ramp& ramp, int seed) {
     const Noise seas{seed, radius * 0.55, 3};
     const Point centre{radius + 0.0, radius + 0.0};
+    Random random(seed);
+    Mask craters;
+    for (int crater = 0; crater < radius / 2; ++crater) {
+        // Those near the edge are foreshortened.
+        const double out = std::sqrt(random.Real(0, 0.8)), degrees = crater * 137.5;
+        const double size = radius * random.Real(0.05, 0.16);
+        craters = craters | Ellipse(centre + Point{out * radius, 0}.Rotated(degrees),
+                                    size * std::sqrt(1 - out * out), size, degrees);
+    }
+    const auto ground = [&](int x, int y) {
+        if (craters.Has(x, y)) return craters.Has(x - 2, y - 1) ? 0.66 : 0.36;
+        if (craters.Has(x - 1, y - 1)) return 1.25;
+        return seas(x, y) < 0.44 ? 0.74 : 0.95;
+    };
     Canvas moon(2 * radius, 2 * radius);
     moon.Paint(Disc(centre, radius), [&](int x, int y) {
-        const double ground = seas(x, y) < 0.46 ? 0.62 : seas(x - 1, y - 1) < 0.46 ? 1.2 : 0.95;
-        return ramp.Dithered(Daylight((Point{x + 0.5, y + 0.5} - centre) * (1.0 / radius)) * ground, x, y,
-                             0.5);
+        const Point p = (Point{x + 0.5, y + 0.5} - centre) * (1.0 / radius);
+        return ramp.Dithered(Daylight(p) * ground(x, y), x, y, 0.4);
     });
     return moon;
 }

@@ -63,7 +63,9 @@ Canvas Nebula(int height, Point heart, double slope) {
 
         // Low down, where the hero runs, it gives way to an even haze.
         const double warm = 0.07 + std::lerp(glow, 0.27, Bell(std::min(y - 250, 0), 62));
-        const double blue = Bell(off_band + 92, 52) * (cold(u, v) * 1.5 - 0.35) + 0.1;
+        const double blue =
+            Bell(off_band + 92, 52) * (cold(u, v) * 1.4 - 0.05 - 0.6 * dust(u, off_band * 3.2) + relief) +
+            0.1;
         return blue * 0.7 > warm + (Bayer(x, y) - 0.5) * 0.06 ? kColdGas.Dithered(blue, x, y, 0.55)
                                                               : kNebula.Dithered(warm, x, y, 0.55);
     });

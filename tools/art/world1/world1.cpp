@@ -31,19 +31,17 @@ Canvas Row() {
 }  // namespace
 
 void AddWorld1(Gallery& gallery) {
-    gallery.insert(gallery.end(), {
-                                      {"lvl1bk5.png", [] { return LayerFile(Sky(), 850, 192); }},
-                                      {"lvl1bk4.png", [] { return LayerFile(DriftingStars(), 850, 96); }},
-                                      {"lvl1bk3.png", [] { return LayerFile(Planets(), 850, 160); }},
-                                      {"lvl1bk2.png", [] { return LayerFile(Highlands(), 435, 160); }},
-                                      {"lvl1bk1.png", [] { return LayerFile(NearCrags(), 850, 32); }},
-                                      {"lvl1bk0.png", [] { return LayerFile(Wreckage(), 435, 160); }},
-                                      {"platform1.png", [] { return Deck(196); }},
-                                      {"platform2.png", [] { return Deck(448); }},
-                                      {"platform3.png", [] { return Deck(700); }},
-                                      {"lvl1foreground.png", Satellite},
-                                      {"lvl1.png", Row},
-                                  });
+    gallery.push_back({"lvl1bk5.png", [] { return LayerFile(Sky(), 850, 192); }});
+    gallery.push_back({"lvl1bk4.png", [] { return LayerFile(DriftingStars(), 850, 96); }});
+    gallery.push_back({"lvl1bk3.png", [] { return LayerFile(Planets(), 850, 160); }});
+    gallery.push_back({"lvl1bk2.png", [] { return LayerFile(Highlands(), 435, 160); }});
+    gallery.push_back({"lvl1bk1.png", [] { return LayerFile(NearCrags(), 850, 32); }});
+    gallery.push_back({"lvl1bk0.png", [] { return LayerFile(Wreckage(), 435, 160); }});
+    gallery.push_back({"platform1.png", [] { return Deck(196); }});
+    gallery.push_back({"platform2.png", [] { return Deck(448); }});
+    gallery.push_back({"platform3.png", [] { return Deck(700); }});
+    gallery.push_back({"lvl1foreground.png", Satellite});
+    gallery.push_back({"lvl1.png", Row});
 }
 
 }  // namespace art

@@ -164,8 +164,10 @@ Canvas Satellite() {
     DrawModule(satellite, axis, -21, 21, 3, metal);
     Shade(satellite, Polygon({axis(-4, 16), axis(4, 16), axis(9, 28), axis(-9, 28)}), metal, {.level = 0.35});
     DrawModule(satellite, body, -17, 14, 13, metal);
-    satellite.Paint(body.Slab(-12, -7, 13), [&](int x, int y) { return (x + y) % 6 < 3 ? kPink[0] : metal[0]; });
-    for (const int across : {-7, -1, 5}) satellite.Fill(Disc(axis(across, -3), 1.6), across < 0 ? kCyan[1] : metal[0]);
+    satellite.Paint(body.Slab(-12, -7, 13),
+                    [&](int x, int y) { return (x + y) % 6 < 3 ? kPink[0] : metal[0]; });
+    for (const int down : {-6, -3, 0, 3}) satellite.Fill(Line({axis(2, down), axis(9, down)}), metal[0]);
+    satellite.Fill(Disc(axis(-7, 1), 1.6), kCyan[1]);
 
     const Slant dish{axis(-3, -19), -34};
     satellite.Fill(Ellipse(dish(0, 2), 14, 7, dish.degrees), metal[1]);

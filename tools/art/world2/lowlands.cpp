@@ -50,10 +50,11 @@ void DrawSkeleton(Canvas& canvas, Point neck) {
     }
     bone(Tapered({at(-18, 7), at(-24, 12), at(-22, 19)}, 2.4));
     bone(Tapered({at(-5, 12), at(-10, 22), at(-19, 25)}, 2.8));
-    bone(Polygon({at(7, 0), at(9, 10), at(5, 17), at(0, 13), at(-9, 13), at(-14, 9), at(-24, 7), at(-28, 0), at(-23, 3),
-                  at(-9, 3), at(-5, 0)}));
-    canvas.Fill(Polygon({at(-9, 10), at(-2, 9), at(-3, 5), at(-7, 6)}) | Line({at(-20, 5), at(-17, 6)}), kScrub[1]);
-    for (const int x : {-20, -16, -12}) canvas.Fill(Line({at(x + 0.5, 3), at(x + 0.5, 1)}), kBone[3]);
+    bone(Polygon({at(7, 0), at(9, 10), at(5, 17), at(0, 13), at(-9, 13), at(-14, 9), at(-24, 7), at(-28, 0),
+                  at(-23, 3), at(-9, 3), at(-5, 0)}));
+    canvas.Fill(Polygon({at(-9, 10), at(-2, 9), at(-3, 5), at(-7, 6)}) | Line({at(-20, 5), at(-17, 6)}),
+                kScrub[1]);
+    for (const int x : {-20, -17, -14, -11}) canvas.Fill(Line({at(x + 0.5, 4), at(x + 0.5, 1)}), kBone[2]);
 }
 
 void DrawWater(Canvas& view) {
@@ -104,7 +105,9 @@ Canvas River() {
     const Noise bank{66, 50, 3, kLayerWidth};
     const Mask shore = Under(kLayerWidth, kShoreRow, [&](int x) { return kShoreRow - 3 - 9 * bank(x); });
     view.Paint(shore, [&](int x, int y) {
-        return !shore.Has(x, y - 1) ? kDune[2] : y >= kShoreRow - 2 ? kScrub[0] : kScrub[bank(x * 4, y * 20) > 0.55 ? 2 : 1];
+        return !shore.Has(x, y - 1) ? kDune[2]
+               : y >= kShoreRow - 2 ? kScrub[0]
+                                    : kScrub[bank(x * 4, y * 20) > 0.55 ? 2 : 1];
     });
     Random random(67);
     for (int x = 0; x < kLayerWidth; x += random.Int(18, 50)) {

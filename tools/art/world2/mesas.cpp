@@ -88,9 +88,9 @@ Canvas Horizon() {
     DrawFlock(view, 306, 140);
 
     // The moon is already up, on the side of the sky that is away from the sun.
-    const Mask moon = Disc({856, 78}, 17);
-    view.Fill(moon, kSky[2]);
-    Shade(view, moon - Disc({864, 73}, 16), {0xa86070, 0xd09490, 0xecc4b0});
+    const Mask moon = Disc({856, 80}, 15);
+    view.Fill(moon, kSky[7].WithAlpha(0.1));
+    Shade(view, moon - Disc({863, 76}, 14), {0xa86070, 0xd09490, 0xecc4b0});
 
     for (const Mesa& mesa : kMesas) DrawMesa(view, mesa, kFarMesa);
     DrawFlats(view, kHorizonRow, kViewHeight, kFarMesa);

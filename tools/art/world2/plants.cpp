@@ -41,7 +41,8 @@ void DrawPalm(Canvas& canvas, Point root, double height, double lean, const Ramp
     canvas.Paint(trunk, [&](int x, int y) { return ramp[!trunk.Has(x - 1, y) && y % 3 != 0 ? 3 : 1]; });
     for (const double degrees : {150, 34, -176, -4, -144, -36, -108, -70}) {
         const Point out = Point{height * 0.46, 0}.Rotated(degrees);
-        const Mask leaf = LeafAlong({crown, crown + out * 0.7 - Point{0, 4}, crown + out + Point{0, height * 0.14}}, 1.7);
+        const Mask leaf =
+            LeafAlong({crown, crown + out * 0.7 - Point{0, 4}, crown + out + Point{0, height * 0.14}}, 1.7);
         canvas.Paint(leaf.Moved(0, 2), [&](int x, int) { return x % 2 == 0 ? ramp[0] : kClear; });
         canvas.Fill(leaf, ramp[0]);
         canvas.Fill(leaf.Rim(0, -1), ramp[2]);

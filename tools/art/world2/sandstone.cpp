@@ -56,8 +56,8 @@ private:
     // The number of the block that a pixel of a hard bed belongs to.
     int Block(int x, int y, int index) const {
         const int blocks = std::max(1, period_ / (14 + kBeds[index].thickness * (index == 0 ? 2 : 4)));
-        const double wander =
-            Noise{80 + index, 60, 1, period_}(x) * 36 + Noise{90 + index, 9, 1, period_}(x, y) * 8 + y * (index % 4 - 1) * 0.3;
+        const double wander = Noise{80 + index, 60, 1, period_}(x)*std::min(period_ / 4, 28) +
+                              Noise{90 + index, 4}(y)*4 + y * (index % 4 - 1) * 0.3;
         return static_cast<int>((x + period_ + wander + index * 17) * blocks / period_) * 1000 / blocks;
     }
 

@@ -39,9 +39,8 @@ void DrawCloud(Canvas& canvas, Point centre, double length, int body) {
     canvas.Paint(cloud, [&](int x, int y) {
         const int lit_depth = static_cast<int>(folds(x, y * 4) * thickness * 1.3);
         if (!cloud.Has(x, y + 1)) return kSky[body + 4];
-        return !cloud.Has(x, y + 1 + lit_depth / 2) ? kSky[body + 3]
-               : !cloud.Has(x, y + 2 + lit_depth)   ? kSky[body + 2]
-                                                    : kSky[body];
+        if (!cloud.Has(x, y + 1 + lit_depth / 2)) return kSky[body + 3];
+        return kSky[cloud.Has(x, y + 2 + lit_depth) ? body : body + 2];
     });
 }
 
@@ -49,7 +48,8 @@ void DrawFlock(Canvas& canvas, int x, int y) {
     const Legend legend{{'#', kSky[4]}};
     const Canvas gliding = Grid({"##...##", "..#.#..", "...#..."}, legend);
     const Canvas beating = Grid({".......", ".##.##.", "#..#..#"}, legend);
-    for (int bird = 0; bird < 5; ++bird) canvas.Draw(bird % 2 ? beating : gliding, x + 9 * bird, y - bird * (bird + 5) / 2);
+    for (int bird = 0; bird < 5; ++bird)
+        canvas.Draw(bird % 2 ? beating : gliding, x + 9 * bird, y - bird * (bird + 5) / 2);
 }
 
 Canvas Sky() {
@@ -65,10 +65,11 @@ Canvas Sky() {
         const int x = random.Int(0, kWidth), y = random.Int(2, 62);
         view.Set(x, y, Mix(view.Get(x, y), kSand[3], (74 - y) / 130.0));
     }
-    DrawCloud(view, {96, 76}, 170, 1);
-    DrawCloud(view, {300, 52}, 120, 0);
-    DrawCloud(view, {262, 104}, 110, 2);
-    DrawCloud(view, {30, 128}, 90, 3);
+    // Rows 64 to 96 stay clear for the moon, which passes in front.
+    DrawCloud(view, {270, 55}, 150, 0);
+    DrawCloud(view, {96, 108}, 170, 2);
+    DrawCloud(view, {286, 116}, 100, 2);
+    DrawCloud(view, {10, 136}, 90, 3);
     DrawCloud(view, {160, 150}, 70, 4);
     return view;
 }

@@ -33,19 +33,17 @@ Canvas Row() {
 }  // namespace
 
 void AddWorld2(Gallery& gallery) {
-    gallery.insert(gallery.end(), {
-                                      {"lvl2bk5.png", [] { return LayerFile(Sky(), 500, 64); }},
-                                      {"lvl2bk4.png", [] { return LayerFile(Horizon(), 500, 256); }},
-                                      {"lvl2bk3.png", [] { return LayerFile(Mesas(), 500, 240); }},
-                                      {"lvl2bk2.png", [] { return LayerFile(Dunes(), 500, 224); }},
-                                      {"lvl2bk1.png", [] { return LayerFile(River(), 154, 288); }},
-                                      {"lvl2platform1.png", [] { return SandstoneStack(196); }},
-                                      {"lvl2platform2.png", [] { return SandstoneStack(448); }},
-                                      {"lvl2platform3.png", [] { return SandstoneStack(700); }},
-                                      {"platformlvl2.png", GroundStrip},
-                                      {"lvl2foreground.png", NearCactus},
-                                      {"lvl2.png", Row},
-                                  });
+    gallery.push_back({"lvl2bk5.png", [] { return LayerFile(Sky(), 500, 64); }});
+    gallery.push_back({"lvl2bk4.png", [] { return LayerFile(Horizon(), 500, 256); }});
+    gallery.push_back({"lvl2bk3.png", [] { return LayerFile(Mesas(), 500, 240); }});
+    gallery.push_back({"lvl2bk2.png", [] { return LayerFile(Dunes(), 500, 224); }});
+    gallery.push_back({"lvl2bk1.png", [] { return LayerFile(River(), 154, 288); }});
+    gallery.push_back({"lvl2platform1.png", [] { return SandstoneStack(196); }});
+    gallery.push_back({"lvl2platform2.png", [] { return SandstoneStack(448); }});
+    gallery.push_back({"lvl2platform3.png", [] { return SandstoneStack(700); }});
+    gallery.push_back({"platformlvl2.png", GroundStrip});
+    gallery.push_back({"lvl2foreground.png", NearCactus});
+    gallery.push_back({"lvl2.png", Row});
 }
 
 }  // namespace art

@@ -15,9 +15,10 @@ void DrawCube(Canvas& canvas, Point centre, double radius, double degrees) {
         const Points corners{centre, centre + a, centre + a + b, centre + b, centre};
         const int tone = (face + 1) % 3;
         canvas.Fill(Polygon(corners), kPhosphor[tone]);
-        const int cells = static_cast<int>(radius / 8);
+        const int cells = static_cast<int>(radius / 6);
         for (int line = 1; line < cells; ++line) {
-            const Point along_a = centre + a * (1.0 * line / cells), along_b = centre + b * (1.0 * line / cells);
+            const Point along_a = centre + a * (1.0 * line / cells),
+                        along_b = centre + b * (1.0 * line / cells);
             canvas.Fill(Line({along_a, along_a + b}) | Line({along_b, along_b + a}), kPhosphor[tone + 1]);
         }
         edges = edges | Line(corners, 1.3);
@@ -27,7 +28,6 @@ void DrawCube(Canvas& canvas, Point centre, double radius, double degrees) {
 }
 
 }  // namespace
-
 
 Canvas Bit(bool one, bool large, Color color) {
     const Legend legend{{'#', color}};
@@ -51,7 +51,8 @@ Canvas Downpour() {
     Canvas view = BlankView(kWidth);
     // A haze at the height of the slabs, for dark figures to stand out against.
     view.Paint(view.Whole(), [](int x, int y) {
-        const Ramp haze{kClear, kDeep[3].WithAlpha(0.12), kDeep[3].WithAlpha(0.24), kDeep[3].WithAlpha(0.36), kDeep[3].WithAlpha(0.48)};
+        const Ramp haze{kClear, kDeep[3].WithAlpha(0.12), kDeep[3].WithAlpha(0.24), kDeep[3].WithAlpha(0.36),
+                        kDeep[3].WithAlpha(0.48)};
         return haze.Dithered(1.1 - std::abs(y - 215) / 92.0, x, y, 0.7);
     });
     DrawTower(view, {70, 150, 316, 15}, kDeep);
@@ -72,10 +73,12 @@ Canvas Packet() {
     for (int y = 12; y < 50; y += 3) {
         const int length = 104 - 3 * std::abs(y - 30) - random.Int(0, 24);
         for (int x = 0; x < length; ++x)
-            if (Hash(x / 6, y) > x * 0.8 / length) packet.Set(34 + x, y, kPhosphor.At(0.7 - 0.5 * x / length));
+            if (Hash(x / 6, y) > x * 0.8 / length)
+                packet.Set(34 + x, y, kPhosphor.At(0.7 - 0.5 * x / length));
     }
     for (int bit = 0; bit < 7; ++bit)
-        packet.Draw(Bit(bit % 3 == 1, true, kPhosphor[5 - bit / 2]), 54 + 11 * bit, bit % 2 ? 3 + 2 * bit : 50 - 2 * bit);
+        packet.Draw(Bit(bit % 3 == 1, true, kPhosphor[5 - bit / 2]), 54 + 11 * bit,
+                    bit % 2 ? 3 + 2 * bit : 50 - 2 * bit);
     DrawCube(packet, {108, 28}, 7, 50);
     DrawCube(packet, {76, 33}, 12, -8);
     DrawCube(packet, {30, 30}, 26, 16);
