@@ -161,7 +161,7 @@ Canvas NearCrags() {
     Random random(26);
     for (int x = 0; x < kLayerWidth; x += random.Int(18, 44)) {
         const double top = random.Int(300, 326);
-        if (random.Chance(0.3)) DrawCrystals(view, {x + 9.0, top + 16}, 17, kPink.Toward(kNearRock[1], 0.5));
+        if (random.Chance(0.3)) DrawCrystals(view, {x + 7.0, top + 19}, 17, kPink.Toward(kNearRock[1], 0.5));
         DrawCrag(view, {{x + 0.0, top}, kViewHeight - top, 0.9, 0, x}, kNearRock);
     }
     return view;

@@ -97,9 +97,9 @@ Canvas River() {
     // The vehicles' track shows this layer higher up, so the water goes on below the usual view.
     Canvas view = Canvas::Tiling(kLayerWidth, kShoreRow + kRiverWidth);
     DrawWater(view);
-    DrawPalm(view, {286, kShoreRow - 2}, 40, -8, kScrub);
-    DrawPalm(view, {298, kShoreRow - 2}, 30, 12, kScrub);
-    DrawPalm(view, {770, kShoreRow - 2}, 42, 9, kScrub);
+    DrawPalm(view, {286, kShoreRow - 2}, 34, -8, kScrub);
+    DrawPalm(view, {298, kShoreRow - 2}, 25, 12, kScrub);
+    DrawPalm(view, {770, kShoreRow - 2}, 33, 9, kScrub);
     for (const int x : {60, 540, 930}) DrawSaguaro(view, {x + 0.5, kShoreRow - 3}, 30 + x % 11, kScrub);
 
     const Noise bank{66, 50, 3, kLayerWidth};
