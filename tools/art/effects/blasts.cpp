@@ -77,14 +77,14 @@ Canvas Dust(int frame) {
 
 // The first fifth stays clear: the missile itself is under it.
 Canvas Exhaust(int frame) {
-    constexpr int kNozzle = 21;
-    constexpr double kAxis = 9.5;
+    constexpr int kNozzle = 18;
+    constexpr double kAxis = 11.5;
     Canvas canvas(100, 23);
     const Noise lick{.seed = frame, .cell = 7};
     canvas.Paint(Box(kNozzle, 0, 100 - kNozzle, 23), [&](int x, int y) {
-        const double along = (x - kNozzle) / 79.0, axis = kAxis - 6 * std::exp(-along * 7);
+        const double along = (x - kNozzle) / (100.0 - kNozzle);
         const double girth = 11 * std::min(1.0, 0.25 + along * 3.4);
-        const double heat = 1.2 - along * 0.95 - std::abs(y + 0.5 - axis) / girth +
+        const double heat = 1.2 - along * 1.12 - std::abs(y + 0.5 - kAxis) / girth +
                             (lick(x * 0.7, y * 2.6) - 0.5) * along * 1.1;
         return heat < 0.15 ? kClear : kFire[1 + static_cast<int>((heat - 0.15) * 5)];
     });

@@ -42,6 +42,7 @@ Canvas Caution(int frame) {
 // A smoked-glass pad with a coloured ring, an emblem and a word on a tab.
 Canvas Hint(std::string_view word, const Ramp& ramp, Canvas emblem) {
     constexpr Point kCentre{50, 50};
+    constexpr int kDrop = 11;  // keeps it under the hero's feet
     Canvas pad(100, 100);
     const Mask glass = Disc(kCentre, 27), ring = Disc(kCentre, 30) - glass;
     pad.Fill(Disc(kCentre, 31), kInk.WithAlpha(0.55));
@@ -55,7 +56,7 @@ Canvas Hint(std::string_view word, const Ramp& ramp, Canvas emblem) {
     Bevel(pad, tab, ramp);
     pad.Fill(Lettering(word, 50 - half, 74), kInk);
     Canvas hint(100, 100);
-    hint.Draw(pad, 0, 0, 0.8);
+    hint.Draw(pad, 0, kDrop, 0.85);
     return hint;
 }
 

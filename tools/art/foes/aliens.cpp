@@ -138,8 +138,8 @@ constexpr Biped kAlien{50, 48, {26, 37}, {-1, -9}, {-9, 6}, {4, 7}, 7, 4, DrawAl
 
 // Banking into its dive, with the pilot glaring out of the dome.
 Canvas Saucer() {
-    constexpr Point kHub{22, 24};
-    constexpr double kBank = -7;
+    constexpr Point kHub{22, 27};
+    constexpr double kBank = -5;
     Canvas canvas(44, 40);
     Cel(canvas, Ellipse(kHub + Point{1, 7}, 9, 5, kBank), kRed);
     canvas.Fill(Ellipse(kHub + Point{1, 10}, 5, 1.8, kBank), kFire[3]);
@@ -151,7 +151,7 @@ Canvas Saucer() {
         canvas.Fill(Disc(lamp, 1.6), kGold[3]);
         canvas.Fill(Dot(lamp + Point{-0.5, -0.5}), kWhite);
     }
-    const Mask dome = Ellipse({21, 15}, 11, 11.5) & Ellipse({20, 7}, 20, 15.5, kBank);
+    const Mask dome = Ellipse({21, 18}, 11, 11.5) & Ellipse({20, 10}, 20, 15.5, kBank);
     Cel(canvas, dome, InShadow(kAqua), 1);
     // clang-format off
     Stick(canvas, Grid({
@@ -169,10 +169,10 @@ Canvas Saucer() {
         "..2222222k111.",
         "..kwkwkkk111..",
         "...22211111...",
-    }, kInks), {14, 7}, kAqua[0]);
+    }, kInks), {14, 10}, kAqua[0]);
     // clang-format on
     canvas.Fill(dome.Rim(0, -1) | dome.Rim(-1, 0) | dome.Rim(1, 0), kAqua[3]);
-    canvas.Fill(Curve({{12.5, 12}, {14, 8.5}, {17, 6.5}}, 1.5), kWhite);
+    canvas.Fill(Curve({{12.5, 15}, {14, 11.5}, {17, 9.5}}, 1.5), kWhite);
     return Outlined(canvas);
 }
 

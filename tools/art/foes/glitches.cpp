@@ -52,35 +52,38 @@ void DrawEye(Canvas& canvas, const Points& shape, Point pupil) {
 
 // A chip that has torn itself off the board and walks on its pins, snapping.
 Canvas Chip(int frame) {
+    constexpr Point kHinge{44, 34};
+    const double gape = frame ? 4 : 19;
+    const auto lid = [&](const Points& points) { return Placed(points, kHinge, gape); };
     Canvas canvas(kFrame, kFrame);
-    for (int pin = 0; pin < 5; ++pin) {
-        const bool raised = (pin + frame) % 2;
-        const Points leg =
-            Placed({{0, 0}, {pin - 2.0, 3}, {pin * 1.5 - (raised ? 6 : 3), raised ? 6.0 : 9.0}},
-                   {14.0 + pin * 7, 40});
-        Cel(canvas, Line(leg, 2.6), kSteel, 1);
-    }
-    const int lid = 11 + frame * 4;
-    const double lip = lid + 16;
-    canvas.Fill(Box(11, lid + 8, 34, 30 - lid), kMagenta[0]);
-    canvas.Fill(Fangs({9, lip}, {34, lip}, 5, 1) | Fangs({11, 36}, {31, 36}, 4, -0.7), kWhite);
-    const Mask jaw =
-        Polygon({{7, 36}, {33, 36}, {36, lip}, {47, lip}, {47, 39}, {44, 42}, {10, 42}, {7, 39}});
-    Cel(canvas, jaw, kMagenta);
-    const Point corner{7, static_cast<double>(lid)};
-    for (const double x : {9.0, 18.0, 27.0})
-        Cel(canvas, Line(Placed({{x, 0}, {x, -3}, {x + 3, -4.0 - frame}}, corner), 2.4), kSteel, 1);
-    const Mask top = Polygon(Placed({{0, 3}, {3, 0}, {37, 0}, {40, 3}, {40, 16}, {0, 16}}, corner));
+    canvas.Fill(Polygon({lid({{-32, -1}})[0], kHinge, {44, 38}, {13, 38}}), kMagenta[0]);
+    canvas.Fill(Curve({{34, 34}, {24, 31}, {18, 33}}, 2), kAqua[3]);
+    const Points gum = lid({{-37, -0.5}, {-13, -0.5}});
+    canvas.Fill(Fangs(gum[0], gum[1], 4, 1.2) | Fangs({10, 37}, {28, 37}, 3, -0.8), kWhite);
+    Cel(canvas, Polygon({{6, 34}, {10, 37}, {33, 36}, {36, 31}, {47, 31}, {47, 38}, {43, 42}, {11, 42}}),
+        kMagenta);
+    for (const double x : {-20.0, -12.0, -4.0})
+        Cel(canvas, Line(lid({{x, -12}, {x + 1, -17}, {x + 5, -19}}), 2.6), kSteel, 1);
+    const Mask top = Polygon(lid({{-39, 0}, {-37, -7}, {-29, -14}, {-2, -14}, {3, -9}, {3, 0}}));
     Bevel(canvas, top, {kMagenta[1], kMagenta[2], kMagenta[3]}, 2);
     canvas.Fill(top.Rim(0, -1), kMagenta[4]);
-    DrawEye(canvas, Placed({{3, 4}, {11, 8}, {11, 12}, {3, 12}}, corner), corner + Point{7, 10});
-    DrawEye(canvas, Placed({{15, 8}, {26, 4}, {26, 12}, {15, 12}}, corner), corner + Point{19, 10});
-    for (const double y : {5.5, 10.5}) {
-        canvas.Fill(Line(Placed({{30.5, y}, {33, y}, {35, y + 2}, {38, y + 2}}, corner)), kMagenta[0]);
-        canvas.Fill(Disc(corner + Point{30.5, y}, 1.2), kAqua[4]);
+    DrawEye(canvas, lid({{-35, -9}, {-30, -6}, {-30, -3}, {-35, -3}}), lid({{-33.5, -4}})[0]);
+    DrawEye(canvas, lid({{-26, -7}, {-15, -11}, {-16, -3}, {-26, -3}}), lid({{-22, -5}})[0]);
+    for (const double y : {-10.0, -5.5}) {
+        const Points trace = lid({{-10, y}, {-6, y}, {-4, y + 2}, {1, y + 2}});
+        canvas.Fill(Line(trace), kMagenta[0]);
+        canvas.Fill(Disc(trace[0], 1.3), kAqua[4]);
     }
-    return frame ? Corrupted(canvas, {{17, 2, -3}, {38, 2, 3}}, 1)
-                 : Corrupted(canvas, {{24, 1, 4}, {12, 2, 2}}, 2);
+    for (int pin = 0; pin < 4; ++pin) {
+        const double splay = pin * 3 - 4.5, raised = (pin + frame) % 2;
+        const Points leg =
+            Placed({{0, 0}, {splay - raised * 2, 2 - raised}, {splay * 1.4 - raised * 3, 9 - raised * 3}},
+                   {16.0 + pin * 8, 40.5});
+        Cel(canvas, Line({leg[0], leg[1]}, 3) | Limb(leg[1], 2, leg[2], 0.9),
+            {kSteel[0], kSteel[2], kSteel[3], kWhite}, 1);
+    }
+    return frame ? Corrupted(canvas, {{19, 2, -3}, {38, 1, 3}}, 1)
+                 : Corrupted(canvas, {{32, 2, 4}, {8, 2, 3}}, 2);
 }
 
 // A stray arrowhead with the manners of a shark.

@@ -8,9 +8,12 @@ namespace {
 const Ramp kPaper{0xdcc8a8, 0xf2e4c4, 0xfff8e4, 0xffffff};
 
 // A bubble trimmed in its speaker's colour, with a screen of dots shading the foot of the paper.
-Canvas Bubble(int width, int height, const Mask& body, const Points& tail, const Ramp& trim) {
+// `overrun` carries the paper that many pixels over the trim on the right.
+Canvas Bubble(int width, int height, const Mask& body, const Points& tail, const Ramp& trim,
+              int overrun = 0) {
     Canvas canvas(width, height);
-    const Mask shape = body | Polygon(tail), paper = shape.Shrunk(2);
+    const Mask shape = body | Polygon(tail), inside = shape.Shrunk(2);
+    const Mask paper = inside | (inside.Moved(overrun, 0) & shape);
     canvas.Fill(shape, trim[2]);
     canvas.Fill(shape.Rim(0, -1) | shape.Rim(-1, 0), trim[3]);
     canvas.Fill(shape.Rim(0, 1) | shape.Rim(1, 0), trim[1]);
@@ -24,9 +27,10 @@ Canvas Bubble(int width, int height, const Mask& body, const Points& tail, const
     return canvas;
 }
 
+// The longest row of the world select needs every column up to the outline.
 Canvas BasementBubble() {
-    return Bubble(301, 69, RoundBox(25, 1, 274, 65, 10), {{28, 20}, {15, 20}, {1, 15}, {10, 31}, {28, 41}},
-                  jed::kCoat);
+    return Bubble(301, 69, RoundBox(20, 1, 280, 65, 9), {{23, 20}, {12, 20}, {1, 15}, {8, 30}, {23, 40}},
+                  jed::kCoat, 2);
 }
 
 Canvas JedBubble() {

@@ -59,18 +59,21 @@ Mask Bolt() {
     return Leaning(243, {{4, 44}, {7, 55}, {0, 55}, {8, 74}, {21, 74}, {15, 63}, {24, 63}});
 }
 
-// The rest of the shoe, behind the letters: a heel with its pull tab, and a perforated toe.
+// The rest of the shoe, behind the letters: a heel with its pull tab, and a laced toe.
 void DrawUpper(Canvas& canvas) {
     Cel(canvas, Limb({52, 72}, 4, {44, 60}, 3.5), kGold);
     const Mask heel = Polygon({{45, 88}, {45, 76}, {48, 68}, {53, 65}, {80, 65}, {80, 88}});
-    const Mask toe = Blob({{300, 90}, {300, 47}, {338, 56}, {363, 62}, {372, 76}, {364, 90}});
-    canvas.Fill(Box(80, 44, 230, 46), kDepth[0]);
+    const Mask toe = Blob({{300, 90}, {300, 47}, {338, 56}, {363, 62}, {372, 76}, {364, 90}}) &
+                     Polygon({{296, 44}, {400, 44}, {400, 92}, {328, 92}});
+    canvas.Fill(Box(80, 44, 226, 46) | Box(300, 60, 30, 30), kDepth[0]);
     for (const Mask& panel : {heel, toe})
         Shade(canvas, panel, kRed, {.roundness = 10, .level = 0.5, .contrast = 0.45, .dither = 0.4});
-    canvas.Paint(Curve({{334, 58}, {332, 70}, {341, 77}, {365, 71}}),
-                 [](int x, int y) { return (x + y) % 4 ? kRed[0] : kClear; });
-    for (const Point hole : Placed({{0, 0}, {7, 2}, {14, 4}, {5, 7}, {12, 9}}, {341, 63}))
-        canvas.Fill(Disc(hole, 1.2), kRed[0]);
+    const Mask cap = toe & Disc({372, 82}, 23);
+    Cel(canvas, cap, kGold, 3);
+    for (const Point eyelet : {Point{323, 63}, {332, 65}, {341, 68}}) {
+        canvas.Fill(Disc(eyelet, 2.6), kRed[0]);
+        Cel(canvas, Line({eyelet, eyelet + Point{5, -10}}, 3.6), kBone, 1);
+    }
 }
 
 void DrawSole(Canvas& canvas) {
