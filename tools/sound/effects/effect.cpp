@@ -7,7 +7,7 @@ namespace orvik::sound {
 namespace {
 
 // In dBFS: what is left above the music and a shower of coins.
-constexpr double kEffectCeiling = -8.5;
+constexpr double kEffectCeiling = -9;
 
 // MP3 smears a sharp attack a little way back in time; without room for that, the file would click.
 constexpr Seconds kLeadIn = 4ms;

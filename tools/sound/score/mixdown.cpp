@@ -13,7 +13,7 @@ namespace {
 
 // In dBFS. The game adds its effects on top, so the music leaves them most of the range.
 constexpr double kMusicRms = -24;
-constexpr double kMusicCeiling = -10.5;
+constexpr double kMusicCeiling = -11;
 
 // An instrument's level is that of its loudest stretch of this length.
 constexpr Seconds kLevelWindow = 400ms;
