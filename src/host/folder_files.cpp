@@ -1,0 +1,71 @@
+#include "host/folder_files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+    // Held until the file is closed.
+    void Lock() const { flock(descriptor_, LOCK_EX); }
+
+    bool WriteToDisk(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t written = write(descriptor_, text.data(), text.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            text.remove_prefix(written);
+        }
+        return fsync(descriptor_) == 0;
+    }
+
+private:
+    int descriptor_;
+};
+
+}  // namespace
+
+std::optional<std::string> FolderFiles::Read(std::string_view name) {
+    const fs::path path = folder_ / name;
+    std::error_code unreadable;
+    if (!fs::is_regular_file(path, unreadable)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool FolderFiles::Write(std::string_view name, std::string_view text) {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    // The draft's name is fixed, so that crashes leave no litter; two running games take turns at it.
+    const OpenFile folder(folder_, O_RDONLY | O_DIRECTORY);
+    folder.Lock();
+
+    const fs::path path = folder_ / name, draft = fs::path(path) += ".new";
+    if (OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).WriteToDisk(text)) {
+        fs::rename(draft, path, error);
+        if (!error) return true;
+    }
+    fs::remove(draft, error);
+    return false;
+}
+
+}  // namespace orvik

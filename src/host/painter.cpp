@@ -1,0 +1,190 @@
+#include "host/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include "engine/shapes.h"
+
+namespace orvik {
+namespace {
+
+// In square stage units. Below it, cutting a picture up or cutting around it costs more than it saves.
+constexpr int kWorthCutting = 64 * 64;
+
+int Round(double value) {
+    constexpr double kFarOffScreen = 1e7;
+    return static_cast<int>(std::floor(std::clamp(value, -kFarOffScreen, kFarOffScreen) + 0.5));
+}
+
+int FloorDivide(int value, int by) {
+    return value / by - (value % by < 0);
+}
+
+int CeilDivide(int value, int by) {
+    return -FloorDivide(-value, by);
+}
+
+SDL_Rect FromEdges(int left, int top, int right, int bottom) {
+    return {left, top, right - left, bottom - top};
+}
+
+SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return FromEdges(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.x + a.w, b.x + b.w),
+                     std::min(a.y + a.h, b.y + b.h));
+}
+
+SDL_Color ColorOf(const Quad& quad) {
+    const auto byte = [](double share) {
+        return static_cast<Uint8>(Round(std::clamp(share, 0.0, 1.0) * 255));
+    };
+    return {byte(quad.color.r), byte(quad.color.g), byte(quad.color.b), byte(quad.alpha)};
+}
+
+}  // namespace
+
+SDL_Rect Painter::Grid::ToScreen(const SDL_Rect& area) const {
+    return {origin.x + area.x * block.x, origin.y + area.y * block.y, area.w * block.x, area.h * block.y};
+}
+
+SDL_Rect Painter::Grid::Touching(const SDL_Rect& on_screen) const {
+    const int x = on_screen.x - origin.x, y = on_screen.y - origin.y;
+    return FromEdges(FloorDivide(x, block.x), FloorDivide(y, block.y), CeilDivide(x + on_screen.w, block.x),
+                     CeilDivide(y + on_screen.h, block.y));
+}
+
+SDL_Rect Painter::Grid::Within(const SDL_Rect& on_screen) const {
+    const int x = on_screen.x - origin.x, y = on_screen.y - origin.y;
+    return FromEdges(CeilDivide(x, block.x), CeilDivide(y, block.y), FloorDivide(x + on_screen.w, block.x),
+                     FloorDivide(y + on_screen.h, block.y));
+}
+
+void Painter::Paint(const DrawList& list, const StageMetrics& stage, int zoom) {
+    origin_ = stage.Origin();
+    zoom_ = zoom;
+    screen_ = {0, 0, Round(stage.AW * zoom), Round(stage.AH * zoom)};
+    strokes_.clear();
+    covers_.clear();
+    for (const Quad& quad : list | std::views::reverse) {
+        if (quad.alpha <= kUnseenAlpha) continue;
+        switch (quad.fill) {
+            case Quad::Fill::Color: PlanFill(quad); break;
+            case Quad::Fill::Picture: PlanPicture(quad); break;
+            case Quad::Fill::Glyph: PlanGlyph(quad); break;
+        }
+    }
+    for (const Stroke& stroke : strokes_ | std::views::reverse) Execute(stroke);
+}
+
+// Size and corner are rounded apart, so that a moving picture keeps its size.
+SDL_Rect Painter::ScreenArea(const Quad& quad) const {
+    const double width = quad.size.width * std::abs(quad.place.scale.x) * zoom_;
+    const double height = quad.size.height * std::abs(quad.place.scale.y) * zoom_;
+    const Vec2 centre = (quad.place.at - origin_) * zoom_;
+    return {Round(centre.x - width / 2), Round(centre.y - height / 2), Round(width), Round(height)};
+}
+
+void Painter::PlanFill(const Quad& quad) {
+    if (quad.place.rotation == 0) {
+        const Stroke fill{
+            .from = Overlap(ScreenArea(quad), screen_), .color = ColorOf(quad), .blended = quad.alpha < 1};
+        return PlanUncovered(fill, {{0, 0}, {1, 1}}, 0, covers_.size());
+    }
+    // SDL can turn only textures.
+    if (!white_) {
+        const Uint32 pixel = 0xffffffff;
+        white_.reset(SDL_CreateTexture(&renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
+        SDL_UpdateTexture(white_.get(), nullptr, &pixel, sizeof pixel);
+    }
+    PlanWhole(quad, white_.get(), {0, 0, 1, 1});
+}
+
+// A text that is being scaled stretches the glyphs of its own size.
+void Painter::PlanGlyph(const Quad& quad) {
+    const GlyphSheet& glyphs = textures_.Glyphs(quad.file, std::max(1, Round(quad.size.height * zoom_)));
+    PlanWhole(quad, glyphs.pixels.get(), glyphs.AreaOf(quad.frame));
+}
+
+void Painter::PlanPicture(const Quad& quad) {
+    const Texture& texture = textures_.Picture(quad.file);
+    if (!texture.pixels) return;
+    const int width = std::max(1, texture.width / quad.frames);
+    const SDL_Rect frame{quad.frame * width, 0, width, texture.rows};
+    const SDL_Rect area = ScreenArea(quad);
+
+    const bool upright = quad.place.rotation == 0 && quad.place.scale.x > 0 && quad.place.scale.y > 0;
+    const bool whole_blocks = area.w > 0 && area.h > 0 && area.w % width == 0 && area.h % texture.height == 0;
+    if (!upright || !whole_blocks || quad.size.width * quad.size.height < kWorthCutting) {
+        const double row_height = quad.size.height / texture.height;
+        Quad rows = quad;
+        rows.size.height = texture.rows * row_height;
+        rows.place.at = quad.place.ToParent(
+            {0, texture.first_row * row_height + (rows.size.height - quad.size.height) / 2});
+        return PlanWhole(rows, texture.pixels.get(), frame);
+    }
+
+    const SDL_Point block{area.w / width, area.h / texture.height};
+    const Grid grid{{area.x - frame.x * block.x, area.y + texture.first_row * block.y}, block};
+    const SDL_Rect shown = Overlap(frame, grid.Touching(screen_));
+    if (SDL_RectEmpty(&shown)) return;
+    const std::size_t covers_in_front = covers_.size();
+    for (Patch patch : texture.patches) {
+        patch.area.y -= texture.first_row;
+        PlanUncovered({.texture = texture.pixels.get(),
+                       .from = Overlap(patch.area, shown),
+                       .color = ColorOf(quad),
+                       .blended = !patch.opaque || quad.alpha < 1},
+                      grid, 0, covers_in_front);
+    }
+}
+
+void Painter::PlanWhole(const Quad& quad, SDL_Texture* texture, const SDL_Rect& from) {
+    const SDL_Rect to = ScreenArea(quad);
+    const int swing = quad.place.rotation == 0 ? 0 : std::max(to.w, to.h);
+    const SDL_Rect reach{to.x - swing, to.y - swing, to.w + 2 * swing, to.h + 2 * swing};
+    if (SDL_RectEmpty(&to) || !SDL_HasIntersection(&reach, &screen_)) return;
+    const int flip =
+        (quad.place.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.place.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    strokes_.push_back(
+        {texture, from, to, ColorOf(quad), true, quad.place.rotation, static_cast<SDL_RendererFlip>(flip)});
+}
+
+void Painter::PlanUncovered(Stroke stroke, const Grid& grid, std::size_t first_cover, std::size_t end_cover) {
+    const SDL_Rect area = stroke.from;
+    if (SDL_RectEmpty(&area)) return;
+    for (std::size_t cover = first_cover; cover < end_cover; ++cover) {
+        const SDL_Rect hidden = Overlap(area, grid.Within(covers_[cover]));
+        if (SDL_RectEmpty(&hidden)) continue;
+        const int right = area.x + area.w, bottom = area.y + area.h;
+        for (const SDL_Rect& rest : {FromEdges(area.x, area.y, right, hidden.y),
+                                     FromEdges(area.x, hidden.y, hidden.x, hidden.y + hidden.h),
+                                     FromEdges(hidden.x + hidden.w, hidden.y, right, hidden.y + hidden.h),
+                                     FromEdges(area.x, hidden.y + hidden.h, right, bottom)}) {
+            stroke.from = rest;
+            PlanUncovered(stroke, grid, cover + 1, end_cover);
+        }
+        return;
+    }
+    stroke.to = grid.ToScreen(area);
+    strokes_.push_back(stroke);
+    if (!stroke.blended && stroke.to.w * stroke.to.h >= kWorthCutting * zoom_ * zoom_)
+        covers_.push_back(stroke.to);
+}
+
+void Painter::Execute(const Stroke& stroke) {
+    const SDL_BlendMode mode = stroke.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    const auto [r, g, b, a] = stroke.color;
+    if (!stroke.texture) {
+        SDL_SetRenderDrawBlendMode(&renderer_, mode);
+        SDL_SetRenderDrawColor(&renderer_, r, g, b, a);
+        SDL_RenderFillRect(&renderer_, &stroke.to);
+        return;
+    }
+    SDL_SetTextureBlendMode(stroke.texture, mode);
+    SDL_SetTextureColorMod(stroke.texture, r, g, b);
+    SDL_SetTextureAlphaMod(stroke.texture, a);
+    SDL_RenderCopyEx(&renderer_, stroke.texture, &stroke.from, &stroke.to, stroke.angle, nullptr,
+                     stroke.flip);
+}
+
+}  // namespace orvik

@@ -1,0 +1,126 @@
+#include "host/renderer.h"
+
+#include <numbers>
+
+#include "host/viewport.h"
+
+namespace orvik {
+namespace {
+
+constexpr int kLargestZoom = 8;
+
+bool IsAccelerated(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+Uint8 ToByte(double share) {
+    return static_cast<Uint8>(std::lround(share * 255));
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer& renderer, PictureFiles& pictures)
+    : renderer_(renderer),
+      accelerated_(IsAccelerated(renderer)),
+      textures_(renderer, pictures),
+      painter_(renderer, textures_) {}
+
+void Renderer::Draw(const Engine& engine, const DrawList& overlay) {
+    const StageMetrics& stage = engine.Stage();
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
+    const Viewport viewport(stage, output.x, output.y);
+
+    // Painting large and shrinking looks best; without a graphics card the nearest zoom has to do.
+    const double zoom = accelerated_ ? std::ceil(viewport.Scale() - 0.01) : std::round(viewport.Scale());
+    zoom_ = std::clamp(static_cast<int>(zoom), 1, kLargestZoom);
+    size_ = {static_cast<int>(std::lround(stage.AW * zoom_)),
+             static_cast<int>(std::lround(stage.AH * zoom_))};
+    SDL_Texture* target = size_.x == output.x && size_.y == output.y ? nullptr : Canvas(screen_canvas_);
+
+    if (engine.CurrentTransition()) {
+        textures_.DropBefore(engine.SceneSerial() - 1);
+        PaintTransition(engine, target);
+    } else if (engine.CurrentScene()) {
+        PaintScene(*engine.CurrentScene(), engine.SceneSerial(), target);
+        textures_.DropBefore(engine.SceneSerial());
+    }
+    painter_.Paint(overlay, stage, zoom_);
+
+    if (target) {
+        Clear(nullptr);
+        SDL_RenderCopy(&renderer_, target, nullptr, &viewport.Area());
+    }
+}
+
+SDL_Texture* Renderer::Canvas(SdlPtr<SDL_Texture>& canvas) {
+    SDL_Point size{};
+    if (canvas) SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.x, &size.y);
+    if (size.x != size_.x || size.y != size_.y) {
+        canvas.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size_.x,
+                                       size_.y));
+        SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeLinear);
+    }
+    return canvas.get();
+}
+
+void Renderer::Clear(SDL_Texture* target) {
+    SDL_SetRenderTarget(&renderer_, target);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+}
+
+void Renderer::PaintScene(const Scene& scene, int serial, SDL_Texture* target) {
+    Clear(target);
+    list_.clear();
+    scene.Draw(list_);
+    textures_.UseFor(serial);
+    painter_.Paint(list_, scene.Stage(), zoom_);
+}
+
+void Renderer::PaintTransition(const Engine& engine, SDL_Texture* target) {
+    const Engine::Transition& transition = *engine.CurrentTransition();
+    const double progress = Progress(engine.Now() - transition.started, Engine::kEffectTime);
+    const auto paint_leaving = [&](SDL_Texture* on) {
+        PaintScene(*transition.leaving, engine.SceneSerial() - 1, on);
+    };
+    const auto paint_current = [&](SDL_Texture* on) {
+        PaintScene(*engine.CurrentScene(), engine.SceneSerial(), on);
+    };
+
+    SDL_Texture* picture = Canvas(scene_canvas_);
+    SDL_Rect area{0, 0, size_.x, size_.y};
+    double opacity = progress;
+    if (transition.effect == Effect::Crossfade) {
+        paint_current(picture);
+        paint_leaving(target);
+    } else {
+        progress < 0.5 ? paint_leaving(picture) : paint_current(picture);
+        Clear(target);
+        opacity = std::abs(1 - 2 * progress);
+    }
+    if (transition.effect == Effect::Flip) {
+        const double facing = std::abs(std::cos(progress * std::numbers::pi));
+        area.w = static_cast<int>(size_.x * facing);
+        area.x = (size_.x - area.w) / 2;
+        opacity = (1 + facing) / 2;
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(picture, ToByte(opacity));
+    if (area.w > 0) SDL_RenderCopy(&renderer_, picture, nullptr, &area);
+}
+
+Offscreen::Offscreen(PictureFiles& pictures, int width, int height)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
+      software_(SDL_CreateSoftwareRenderer(surface_.get())),
+      renderer_(*software_, pictures) {}
+
+SDL_Surface& Offscreen::Draw(const Engine& engine, const DrawList& overlay) {
+    renderer_.Draw(engine, overlay);
+    SDL_RenderFlush(software_.get());
+    return *surface_;
+}
+
+}  // namespace orvik

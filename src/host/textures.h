@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "host/picture_files.h"
+
+namespace orvik {
+
+// A part of a picture that is either wholly opaque or has to be blended.
+struct Patch {
+    SDL_Rect area;
+    bool opaque;
+};
+
+// A picture that is ready to draw. Positions are in pixels of the whole file.
+struct Texture {
+    SdlPtr<SDL_Texture> pixels;  // holds only the rows that have something in them; null if none has
+    int width = 0, height = 0;
+    int first_row = 0, rows = 0;
+    std::vector<Patch> patches;  // everything but the clear areas
+};
+
+// The font at one size, resampled by area so that its strokes are equally thick at any size.
+struct GlyphSheet {
+    SdlPtr<SDL_Texture> pixels;
+    int side = 0;  // of a glyph, in pixels
+
+    SDL_Rect AreaOf(int character) const;
+};
+
+// Loads pictures and glyph sheets when they are first drawn, and keeps them while a scene on screen uses
+// them.
+class Textures {
+public:
+    Textures(SDL_Renderer& renderer, PictureFiles& files) : renderer_(renderer), files_(files) {}
+
+    const Texture& Picture(std::string_view file);
+    const GlyphSheet& Glyphs(std::string_view font, int side);
+
+    // What is asked for from now on is used by the scene of this serial number.
+    void UseFor(int scene) { scene_ = scene; }
+    // Frees what no scene from this one on has used.
+    void DropBefore(int scene);
+
+private:
+    template <class T>
+    struct Kept {
+        T item;
+        int last_scene;
+    };
+
+    SDL_Renderer& renderer_;
+    PictureFiles& files_;
+    int scene_ = 0;
+    std::map<std::string, Kept<Texture>, std::less<>> pictures_;
+    std::map<int, Kept<GlyphSheet>> glyphs_;
+};
+
+}  // namespace orvik

@@ -1,0 +1,51 @@
+#include "scenes.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/logo.h"
+#include "app/router/router.h"
+
+namespace orvik {
+namespace {
+
+// Builds a scene from the app and from what each of `Describe` returns.
+template <class SceneType, auto... Describe>
+std::unique_ptr<Scene> Make(App& app) {
+    return std::make_unique<SceneType>(app, Describe()...);
+}
+
+struct NamedScene {
+    std::string_view name;
+    std::unique_ptr<Scene> (*make)(App&);
+};
+
+constexpr NamedScene kScenes[] = {
+    {"logo", Make<Logo>}, {"basementReload", Make<BasementReload>},
+
+    // Menus and stories
+
+    // The basement
+
+    // The worlds
+};
+
+}  // namespace
+
+std::vector<std::string_view> SceneNames() {
+    std::vector<std::string_view> names;
+    for (const NamedScene& scene : kScenes) names.push_back(scene.name);
+    return names;
+}
+
+void CheckSceneName(std::string_view name) {
+    if (std::ranges::find(kScenes, name, &NamedScene::name) == std::end(kScenes))
+        throw std::invalid_argument("there is no scene named \"" + std::string(name) + "\"");
+}
+
+void AddScenes(App& app) {
+    for (const NamedScene& scene : kScenes)
+        app.engine.AddScene(std::string(scene.name), [&app, make = scene.make] { return make(app); });
+}
+
+}  // namespace orvik
