@@ -38,7 +38,7 @@ void DrawBack(Canvas& canvas, const Plan& plan, int top, int floor) {
     });
     for (int column = 0; column < kColumns; ++column) {
         const int centre = plan.first_centre + column * kPitch;
-        Bevel(canvas, Box(centre - 5, top - 1, 10, 3), kBrass);
+        Bevel(canvas, Box(centre - 5, top, 10, 2), {kIron[0], kIron[0], kIron[1]});
         canvas.Fill(Box(centre - 3, top + 2, 6, 1), kLamplight);
     }
 }
@@ -67,7 +67,7 @@ void DrawShelfEdge(Canvas& canvas, const Plan& plan, int floor) {
     Timber(canvas, Box(plan.left, floor, plan.width - plan.left, kShelfThickness));
     for (int column = 0; column < kColumns; ++column) {
         const int centre = plan.first_centre + column * kPitch;
-        Bevel(canvas, Box(centre - 7, floor + 1, 14, 4), kBrass);
+        Bevel(canvas, Box(centre - 7, floor + 1, 14, 4), {kBrass[0], kBrass[1], kBrass[2]});
         canvas.Fill(Box(centre - 4, floor + 2, 3, 1) | Box(centre, floor + 2, 4, 1), kBrass[0]);
     }
 }

@@ -1,5 +1,5 @@
 #include "basement/basement.h"
-#include "kit/font.h"
+
 #include "kit/noise.h"
 #include "kit/passes.h"
 
@@ -35,7 +35,9 @@ Canvas SpacePoster() {
     const Mask planet = Disc(centre, 12), ring = Ellipse(centre, 22, 6, -20) - Ellipse(centre, 17, 3.4, -20);
     Shade(poster, planet, kCopper, {.roundness = 12, .level = 0.55, .dither = 0.6});
     poster.Fill(ring - (planet & Polygon({{0, 36}, {50, 18}, {25, 0}})), kTealCard[3]);
-    poster.Fill(Lettering("GO UP", 5, 53), kPaper[1]);
+    Shade(poster, Ellipse({25, 76}, 36, 20) & field, kIron, {.level = 0.45, .grain = 0.3});
+    poster.Fill(Box(33, 48, 1, 9), kPaper[1]);
+    poster.Fill(Box(34, 48, 6, 4), kRedCard[2]);
     return poster;
 }
 
@@ -44,17 +46,10 @@ Canvas Blueprint() {
     const Ramp ink{0x24386c, 0x304c84, 0x7898c4};
     Canvas plan(100, 66, ink[0]);
     plan.Fill(Mask::Where(0, 0, 100, 66, [](int x, int y) { return x % 8 == 2 || y % 8 == 1; }), ink[1]);
-    const Mask upper = Blob({{14, 44},
-                             {14, 44},
-                             {13, 32},
-                             {16, 16},
-                             {27, 18},
-                             {38, 12},
-                             {46, 24},
-                             {62, 32},
-                             {80, 35},
-                             {86, 44},
-                             {86, 44}});
+    // clang-format off
+    const Mask upper = Blob({{14, 44}, {14, 44}, {13, 32}, {16, 16}, {27, 18}, {38, 12}, {46, 24}, {62, 32},
+                             {80, 35}, {86, 44}, {86, 44}});
+    // clang-format on
     const Mask sole = RoundBox(11, 43, 77, 8, 3);
     plan.Fill(upper | sole, ink[0]);
     plan.Fill((upper - upper.Shrunk()) | (sole - sole.Shrunk()) | Curve({{14, 30}, {25, 34}, {30, 43}}) |
@@ -64,20 +59,27 @@ Canvas Blueprint() {
         const Point hole{39.0 + lace * 5, 25.0 + lace * 3};
         plan.Fill(Line({hole, hole + Point{5, -5}}), ink[2]);
     }
-    plan.Fill(Box(11, 57, 77, 1) | Box(11, 55, 1, 5) | Box(87, 55, 1, 5) | Lettering("MK2", 66, 8) |
-                  Line({{64, 16}, {56, 24}}),
+    plan.Fill(Box(11, 57, 77, 1) | Box(11, 55, 1, 5) | Box(87, 55, 1, 5) | Box(68, 9, 22, 1) |
+                  Box(68, 12, 15, 1) | Box(68, 15, 19, 1) | Line({{65, 13}, {55, 24}}),
               ink[2]);
     return plan;
 }
 
-Canvas RacePoster() {
+// A runner leaps between two mesas, against the setting sun.
+Canvas DesertPoster() {
     Canvas poster(46, 60, kPaper[0]);
-    Gradient(poster, poster.Whole().Shrunk(2), {0x5c2440, 0x9c3c40, 0xbc703e}, 6, 44);
-    poster.Fill(Disc({23, 36}, 12), kBuffCard[3]);
-    poster.Fill(
-        Polygon({{2, 58}, {2, 34}, {10, 34}, {13, 42}, {30, 42}, {33, 30}, {41, 30}, {44, 40}, {44, 58}}),
-        kWood[0]);
-    poster.Fill(Lettering("RUN", 11, 7), kPaper[1]);
+    Gradient(poster, poster.Whole().Shrunk(2), {0x5c2440, 0x9c3c40, 0xbc703e}, 6, 50);
+    poster.Fill(Disc({23, 27}, 16), kBuffCard[3]);
+    // clang-format off
+    poster.Fill(Polygon({{2, 58}, {2, 43}, {11, 43}, {13, 50}, {17, 55}, {28, 55}, {32, 48}, {33, 41},
+                         {44, 41}, {44, 58}}),
+                kWood[0]);
+    // clang-format on
+    poster.Fill(Disc({26, 17}, 3) | Line({{25, 21}, {22, 28}}, 4) |
+                    Line({{17, 25}, {19, 21}, {25, 22}, {29, 25}, {32, 22}}, 1.6) |
+                    Line({{13, 32}, {18, 34}, {22, 28}, {28, 29}, {30, 35}}, 2.2) | Box(29, 34, 6, 3) |
+                    Box(11, 31, 3, 6),
+                kWood[0]);
     return poster;
 }
 
@@ -158,7 +160,7 @@ void DrawTools(Canvas& room) {
 void DrawPosters(Canvas& room) {
     PinUp(room, SpacePoster(), 240, 48);
     PinUp(room, Blueprint(), 304, 54);
-    PinUp(room, RacePoster(), 420, 46);
+    PinUp(room, DesertPoster(), 420, 46);
 }
 
 // The egg box turns up in the gap on this shelf, where some straw gives it away.

@@ -8,10 +8,10 @@
 namespace art::basement {
 namespace {
 
-// A small picture, outlined, in the lower right corner of a square.
+// A small picture, outlined, in the upper right corner of a square: over the toe of a sneaker.
 Canvas InCorner(const Canvas& mark, int side) {
     Canvas canvas(side, side);
-    canvas.Draw(mark, side - 1 - mark.Width(), side - 1 - mark.Height());
+    canvas.Draw(mark, side - 1 - mark.Width(), 1);
     Outline(canvas);
     return canvas;
 }
@@ -73,7 +73,7 @@ Canvas EggBox() {
           {.roundness = 2, .level = 0.9});
     Shade(box, Disc({17, 31.5}, 3), kBrass, {.roundness = 2});
 
-    const Mask egg = Blob({{19, 1}, {24, 5}, {26.5, 14}, {23, 20}, {15, 20}, {11.5, 14}, {14, 5}});
+    const Mask egg = Ellipse({19, 14}, 8, 7.4) | (Ellipse({19, 14}, 8, 12) & Box(0, 0, 40, 14));
     Shade(box, egg, shell, {.roundness = 7});
     for (const auto& [x, y] : Points{{20, 5}, {16, 10}, {22, 10}, {19, 14}, {14, 15}, {23, 15}})
         box.Fill(Box(static_cast<int>(x), static_cast<int>(y), 1 + (y > 9), 1), kWood[4]);

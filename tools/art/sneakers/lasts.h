@@ -8,7 +8,7 @@ namespace art::sneakers {
 // the top to the tip of the toe. The laces cross the throat.
 struct Last {
     Points heel, collar, throat, toe;
-    // How far the tongue stands out of the throat, and how thick it is. A sock has none.
+    // How far the tongue stands out of the throat, and how thick it is. A sock or a slip-on has none.
     double tongue_length = 0, tongue_thickness = 0;
 };
 
@@ -52,7 +52,7 @@ inline const Last kSock{{{7, -4}, {3, 11}, {12, 34}, {12, 57}},
 inline const Last kMoonBoot{{{5, -4}, {1, 14}, {5, 34}, {3, 54}},
                             {{7, 61}, {17, 60}, {28, 59}, {39, 60}, {50, 62}, {57, 64}},
                             {{61, 59}, {65, 46}, {80, 36}, {99, 31}},
-                            {{113, 29}, {127, 25}, {136, 16}, {138, 4}}};
+                            {{113, 29}, {127, 25}, {136, 16}, {138, 4}}, 6, 7};
 // clang-format on
 
 // Panels that suit any last.

@@ -23,10 +23,9 @@ double ScaleTexture(int x, int y) {
 
 // What a finish adds to the tone, pixel by pixel.
 double Texture(Finish finish, int x, int y) {
-    const double weave = (x + y) & 1 ? 0.07 : -0.07;
     switch (finish) {
         case Finish::kPunched: return Wrapped(y, 4) == 0 && Wrapped(x + y / 4 * 2, 4) == 0 ? -2 : 0;
-        case Finish::kSuede: return (Hash(x / 2, y) - 0.5) * 0.75;
+        case Finish::kSuede: return (Hash(x / 2, y) - 0.5) * 0.4;
         case Finish::kMesh: return Wrapped(y, 2) == 0 && Wrapped(x + y, 4) == 0 ? -1 : 0;
         case Finish::kKnit: return Wrapped(x + (Wrapped(y, 4) < 2), 3) == 0 ? -0.8 : 0.1;
         case Finish::kTwill: return Wrapped(x + y, 3) == 0 ? -0.35 : 0.15;
@@ -36,22 +35,17 @@ double Texture(Finish finish, int x, int y) {
         }
         case Finish::kScales: return ScaleTexture(x, y);
         case Finish::kRibbed: return Wrapped(x, 3) == 0 ? -1 : 0;
-        case Finish::kLeather: return weave;
+
         default: return 0;
     }
 }
 
 // Polished surfaces mirror the room, so their tones come in bands.
 double Shine(Finish finish, double light) {
+    constexpr std::array kMetalBands{-1, -2, -2, -1, -1, 0, 1, 1, 2, 2};
     switch (finish) {
         case Finish::kPatent: return light > 0.62 ? 0 : light > 0.44 ? 2 : light > 0.3 ? 1 : light * 1.6;
-        case Finish::kMetal:
-            return light > 0.55    ? 2
-                   : light > 0.25  ? 1
-                   : light > -0.08 ? 0
-                   : light > -0.3  ? -1
-                   : light > -0.5  ? -2
-                                   : -1;
+        case Finish::kMetal: return kMetalBands[std::clamp(static_cast<int>((light + 0.75) / 0.15), 0, 9)];
         default: return std::clamp(light * 2, -2.0, 1.1);
     }
 }
@@ -59,7 +53,7 @@ double Shine(Finish finish, double light) {
 }  // namespace
 
 Color Toned(Color dye, int tone) {
-    constexpr std::array<Color, 3> kShades{0xd2c8e0, 0x9c8cb8, 0x584874};
+    constexpr std::array<Color, 3> kShades{0xd4c8dc, 0x9c88b0, 0x584470};
     constexpr Color kLamp{0xfffcec};
     if (tone >= 0) return Mix(dye, kLamp, tone == 0 ? 0 : (tone == 1 ? 0.2 : 0.6) + (IsPale(dye) ? 0.35 : 0));
     const Color shade = kShades[std::min(-tone, -kDarkest) - 1];
@@ -67,8 +61,12 @@ Color Toned(Color dye, int tone) {
     return dye;
 }
 
+double Brightness(Color dye) {
+    return (0.3 * dye.r + 0.6 * dye.g + 0.1 * dye.b) / 255;
+}
+
 bool IsPale(Color dye) {
-    return 3 * dye.r + 6 * dye.g + dye.b > 1900;
+    return Brightness(dye) > 0.745;
 }
 
 int Material::ToneAt(Point place, double light, bool close_up) const {

@@ -17,6 +17,8 @@ inline constexpr Color kChalk{0xf0ece4}, kCream{0xf6e2b4}, kFog{0xc2c6d2}, kStee
 // A dye in light or shade: 0 is the dye itself, kDarkest a seam and kBrightest a glint.
 inline constexpr int kDarkest = -3, kBrightest = 2;
 Color Toned(Color dye, int tone);
+// From 0 for black to 1 for white.
+double Brightness(Color dye);
 bool IsPale(Color dye);
 
 // How a surface takes the light, and the texture that it shows close up.
@@ -36,7 +38,7 @@ enum class Finish {
     kLight
 };
 
-// The dye at each place of a design.
+// The dye at each place of a design. Where it is clear, what lies beneath shows.
 using Print = std::function<Color(Point)>;
 
 struct Material {

@@ -67,7 +67,7 @@ private:
     void Stitch(const Mask& line, const Mask& within) {
         (line & within).Each([&](int x, int y) {
             const bool upright = line.Has(x, y - 1) || line.Has(x, y + 1);
-            if ((upright ? y : x) % 3 != 0) Tone(x, y) += IsPale(dyes_.Get(x, y)) ? -1 : 1;
+            if ((upright ? y : x) % 3 != 0) Tone(x, y) += IsPale(dyes_.Get(x, y)) ? -1 : 2;
         });
     }
 

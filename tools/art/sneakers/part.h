@@ -7,7 +7,7 @@
 
 namespace art::sneakers {
 
-// How a panel is fixed to its part.
+// How a panel is fixed to its part, from the boldest to the finest.
 enum class Join {
     kSewn,     // laid on top, with an edge and a row of stitches
     kBonded,   // laid on top, with an edge alone

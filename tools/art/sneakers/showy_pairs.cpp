@@ -20,24 +20,15 @@ Sneaker Thunderhead() {
         .Eyestay(gold, 9)
         .Tongue({kNavy, kQuilt}, kLemon)
         .Laces(kChalk, kNavy, 7)
-        .Trim({bolt, {kLemon, kMetal}});
+        .Trim({bolt, kLemon, {{bolt - bolt.Moved({1, 3}), kPrinted, kOrange}}});
 }
 
 // Green scales, a plated belly, spines down the heel, a wing and claws.
 Sneaker Wyvern() {
-    const Shape wing = Patch({{46, 26},
-                              {46, 26},
-                              {38, 50},
-                              {24, 66},
-                              {-6, 74},
-                              {-6, 74},
-                              {4, 60},
-                              {-4, 50},
-                              {-4, 50},
-                              {12, 44},
-                              {10, 33},
-                              {10, 33},
-                              {28, 33}});
+    // clang-format off
+    const Shape wing = Patch({{46, 26}, {46, 26}, {38, 50}, {24, 66}, {-6, 74}, {-6, 74}, {4, 60}, {-4, 50},
+                              {-4, 50}, {12, 44}, {10, 33}, {10, 33}, {28, 33}});
+    // clang-format on
     const Shape bones = Cord({{46, 26}, {37, 50}, {23, 65}, {-6, 74}}, 5) |
                         Cord({{34, 52}, {16, 54}, {-4, 50}}, 2) | Cord({{36, 48}, {22, 42}, {10, 33}}, 2);
     const Shape claw = Patch({{0, 0}, {2, 7}, {11, 6}, {17, -5}, {17, -5}, {9, -1}});
@@ -69,35 +60,29 @@ Sneaker Stargazer() {
         .PullTab(kMagenta);
 }
 
-// A moon boot with a nose cone, a porthole, a fin and a burning jet.
+// A quilted space suit of a shoe, with a porthole and a rocket strapped to its side.
 Sneaker LiftOff() {
-    const Material hull{kChalk, kPatent}, red{kRed, kPatent}, steel{kSteel, kMetal};
-    const Shape flame = Patch({{8, 24},
-                               {-2, 24},
-                               {-9, 20},
-                               {-9, 20},
-                               {-4, 18},
-                               {-10, 13},
-                               {-10, 13},
-                               {-3, 12},
-                               {-7, 7},
-                               {-7, 7},
-                               {8, 8}});
-    return Sneaker(kMoonBoot, hull, kCoal, TrackSole(kCoal, kFog, kRed))
+    const Material red{kRed, kPatent}, steel{kSteel, kMetal};
+    // clang-format off
+    const Shape flame = Patch({{8, 24}, {-2, 24}, {-9, 20}, {-9, 20}, {-4, 18}, {-10, 13}, {-10, 13},
+                               {-3, 12}, {-7, 7}, {-7, 7}, {8, 8}});
+    // clang-format on
+    return Sneaker(kHigh, {kChalk, kQuilt}, kCoal, TrackSole(kCoal, kFog, kRed))
+        .Add(kToeCap.Moved({-9, 0}), kBonded, steel)
         .Add(kToeCap.Moved({-4, 0}), kBonded, red)
-        .Add(Cord({{103, 34}, {100, 14}, {102, -2}}, 5), kPrinted, Checks(kCoal, kChalk, 3))
-        .Add(Repeated(Cord({{0, 44}, {30, 41}, {66, 45}}), 2, {0, -7}), kGroove)
+        .Eyestay(kNavy, 8)
         .Collar(red, 10)
-        .Add(Dot({74, 18}, 11.4), kPadded, steel)
-        .Add(Dot({74, 18}, 7.4), kSunk, kCobalt)
-        .Add(Cord({{72, 15}, {78, 21}}, 2), kEtched, {kSky, kLight})
+        .Add(Dot({72, 12}, 9.4), kPadded, {kGold, kMetal})
+        .Add(Dot({72, 12}, 6.4), kSunk, kCobalt)
+        .Add(Cord({{71, 10}, {75, 14}}, 2), kEtched, {kSky, kLight})
+        .Tongue({kSteel, kRibbed}, kRed)
+        .Laces(kOrange, kFog, 7)
         .Trim({Plate({{44, 22}, {20, 44}, {2, 48}, {14, 22}}), red})
         .Trim({flame, {Heat({kChalk, kLemon, kOrange, kRed}, {6, 16}, 12), kLight}})
         .Trim({Plate({{5, 26}, {16, 21}, {16, 11}, {5, 6}}), {kSlate, kMetal}})
-        .Trim({Cord({{22, 16}, {46, 16}}, 16),
-               steel,
-               {{Repeated(Block(22, 6, 3, 20), 2, {6, 0}), kPrinted, kGold}},
-               6});
+        .Trim({Patch({{44, 24}, {53, 21}, {59, 16}, {59, 16}, {53, 11}, {44, 8}}), red})
+        .Trim(
+            {Block(15, 8, 31, 16), steel, {{Repeated(Block(22, 6, 3, 20), 2, {6, 0}), kPrinted, kGold}}, 6});
 }
 
 // A shark with gills, fins and a mouthful of teeth.
@@ -117,7 +102,7 @@ Sneaker GreatBite() {
         .Add(Dot({107, 20}, 2) | Cord({{100, 24}, {112, 22}}, 2), kPrinted, {kInk, kLight})
         .Collar(kNavy, 5)
         .TrimBehind({Patch({{10, 24}, {-2, 42}, {-7, 62}, {-7, 62}, {8, 52}, {20, 36}}) |
-                         Plate({{6, 34}, {-9, 18}, {6, 20}}),
+                         Patch({{8, 38}, {-4, 30}, {-10, 14}, {-10, 14}, {8, 20}}),
                      hide})
         .TrimBehind(
             {Patch({{84, 32}, {74, 56}, {60, 68}, {44, 72}, {44, 72}, {52, 58}, {48, 36}}), hide, {}, 6})
@@ -137,7 +122,7 @@ Sneaker Mainframe() {
     Shape pads;
     for (const Point end : Points{{86, 19}, {108, 13}, {124, 7}, {12, 7}, {16, 47}, {44, 49}})
         pads = pads | Dot(end, 2.4);
-    return Sneaker(kHigh, {kCoal, kPatent}, kLime, LitSole({kCoal, kRubber}, live.print))
+    return Sneaker(kHigh, kCoal, kLime, LitSole({kCoal, kRubber}, live.print))
         .Add(Patch({{12, 58}, {48, 60}, {60, 34}, {96, 18}, {128, 13}, {128, -6}, {8, -6}, {10, 20}}), kSunk,
              kPine)
         .Add(tracks | pads, kPrinted, live)
@@ -145,39 +130,37 @@ Sneaker Mainframe() {
              kGold)
         .Add(Block(22, 25, 16, 16), kPadded, kCoal)
         .Add(Block(27, 30, 6, 6), kPrinted, {kMagenta, kLight})
-        .Collar({kSlate, kRibbed}, 7)
+        .Eyestay(kCoal, 8)
+        .Collar({kMagenta, kRibbed}, 7)
         .Tongue({kCoal, kMesh}, kMagenta)
-        .Strap(0.12, 5, live, kCoal)
-        .Strap(0.42, 4, live, kCoal)
-        .Strap(0.72, 3, live, kCoal);
+        .Laces(kMint, kGold, 7, 2.8);
 }
 
 // Basalt cracking open over molten rock.
 Sneaker Caldera() {
     const Material basalt{kCoal, kSuede};
+    // clang-format off
     return Sneaker(kBoot, {Shards({kCoal, Toned(kCoal, -1), Color(0x503444)}, kRed, kGold, 2.8), kLight},
                    kOrange, LugSole({Fade({kLemon, kOrange, kRed}, {0, 9}, {0, 22}), kLight}, kCoal))
         .Add(Plate({{146, 34}, {120, 34}, {124, 22}, {114, 15}, {120, 8}, {112, -8}, {146, -8}}), kPadded,
              basalt)
         .Eyestay(basalt, 8)
-        .Add(Patch({{-4, 70},
-                    {-4, 48},
-                    {8, 47},
-                    {12, 36},
-                    {17, 47},
-                    {27, 48},
-                    {32, 41},
-                    {37, 52},
-                    {54, 56},
+        .Add(Patch({{-4, 70}, {-4, 48}, {8, 47}, {12, 36}, {17, 47}, {27, 48}, {32, 41}, {37, 52}, {54, 56},
                     {60, 72}}),
              kPadded, {Fade({kRed, kOrange, kGold, kLemon}, {4, 36}, {0, 62}), kPatent})
         .Tongue(basalt, kRed)
         .Laces(kOrange, kLemon, 6);
+    // clang-format on
 }
 
 // Cut from ice, with crystals growing out of the heel.
 Sneaker Glacier() {
     const Color frost{0xc4f0ff};
+    Shape snowflake;
+    for (int arm = 0; arm < 6; ++arm) {
+        const Point heart{58.5, 11.5}, reach = Point{0, 6.5}.Rotated(60 * arm);
+        snowflake = snowflake | Zigzag({heart, heart + reach}) | Dot(heart + reach, 1.2);
+    }
     Sneaker sneaker(kRunner, {Shards({kSky, frost, Color(0x58a0f0), kLilac}, kChalk, kChalk, 1), kPatent},
                     kCobalt, SpringSole({frost, kPatent}, kCyan, kCobalt));
     sneaker.Add(kMudguard.Moved({6, -2}), kBonded, {kCobalt, kPatent})
@@ -185,13 +168,17 @@ Sneaker Glacier() {
         .Eyestay({kChalk, kSuede}, 7)
         .Tongue({frost, kQuilt}, kCobalt)
         .Laces(kCobalt, kCyan, 5, 3)
-        .Add(Star({60, 14}, 6, 11, 3), kBonded, {kChalk, kLight});
+        .Add(Dot({58, 12}, 10.4), kSunk, kCobalt)
+        .Add(snowflake, kPrinted, {kChalk, kLight});
     for (const Point tip : Points{{20, 62}, {2, 58}, {-7, 38}, {-7, 16}}) {
-        const Station axis = StationOn({{26, 4}, tip}, 1);
-        const Points half{tip, axis.Offset(-9, 6), Point{26, 4} + axis.out * 3, Point{26, 4}};
-        sneaker.Trim({Plate({tip, half[1], half[2], Point{26, 4} - axis.out * 3, axis.Offset(-9, -6)}),
+        constexpr Point kRoot{26, 4};
+        const Station axis = StationOn({kRoot, tip}, 1);
+        const auto facet = [&](double side) {
+            return Plate({tip, axis.Offset(-9, 6 * side), kRoot + axis.out * 3 * side, kRoot});
+        };
+        sneaker.Trim({facet(1) | facet(-1),
                       {frost, kLight},
-                      {{Plate(half), kPrinted, {Fade({kCobalt, kSky, kSky}, {26, 4}, tip), kLight}}}});
+                      {{facet(1), kPrinted, {Fade({kCobalt, kSky, kSky}, kRoot, tip), kLight}}}});
     }
     return sneaker;
 }
@@ -199,28 +186,20 @@ Sneaker Glacier() {
 // A furry, horned, one-eyed thing that has been at the slime.
 Sneaker Gobbler() {
     const Material slime{kLime, kPatent};
-    const Shape drips = Patch({{-6, 72},
-                               {-4, 50},
-                               {6, 48},
-                               {10, 34},
-                               {15, 48},
-                               {24, 51},
-                               {40, 52},
-                               {49, 50},
-                               {54, 38},
-                               {59, 50},
-                               {70, 56},
-                               {60, 76}});
+    // clang-format off
+    const Shape drips = Patch({{-6, 72}, {-4, 50}, {6, 48}, {10, 34}, {15, 48}, {24, 51}, {40, 52}, {49, 50},
+                               {54, 38}, {59, 50}, {70, 56}, {60, 76}});
+    // clang-format on
     const Shape horn = Patch({{14, 56}, {3, 62}, {0, 78}, {0, 78}, {10, 69}, {24, 62}});
     return Sneaker(kMoonBoot, {Speckles(kViolet, {kMagenta}, 5, 13), kSuede}, kWine, CloudSole(slime, kGrass))
         .Add(drips, kPadded, slime)
         .Add(Patch({{62, 22}, {62, 22}, {96, 19}, {132, 21}, {132, 21}, {118, 8}, {84, 8}}), kSunk, kWine)
         .Add(Oval({104, 9}, 12, 4), kPrinted, kCoral)
+        .Tongue({kMagenta, kSuede}, kLime)
         .Add(Repeated(Plate({{72, 20}, {76, 12}, {80, 20}}), 5, {11, -0.2}), kPrinted, {kCream, kLight})
         .TrimBehind({horn, {kCream, kRibbed}})
         .TrimBehind({horn.Moved({34, 2}), {kCream, kRibbed}})
-        .Strap(0.45, 3, kOrange, kCream)
-        .Strap(0.78, 1, kOrange, kCream)
+        .Laces(kOrange, kLime, 5, 4.4)
         .Trim({Dot({34, 30}, 14),
                {kChalk, kRubber},
                {{Dot({37, 29}, 8), kPrinted, kOrange},
@@ -230,36 +209,28 @@ Sneaker Gobbler() {
                8});
 }
 
-// Speckled shell, cracked open at the top to show the yolk, on a fried white.
+// Speckled shell, cracked open on the yolk, with a fried egg at the ankle and a rasher for a strap.
 Sneaker SunnySide() {
-    const Material yolk{kGold, kPatent};
-    const Shape shell = Plate({{-6, 30},
-                               {8, 38},
-                               {15, 28},
-                               {24, 39},
-                               {32, 28},
-                               {42, 38},
-                               {48, 25},
-                               {60, 30},
-                               {65, 18},
-                               {78, 22},
-                               {84, 13},
-                               {96, 18},
-                               {104, 30},
-                               {146, 30},
-                               {146, -8},
+    // clang-format off
+    const Shape shell = Plate({{-6, 38}, {10, 46}, {17, 37}, {26, 46}, {34, 36}, {44, 41}, {50, 26}, {60, 28},
+                               {66, 15}, {78, 20}, {84, 11}, {96, 16}, {104, 30}, {146, 30}, {146, -8},
                                {-6, -8}});
-    return Sneaker(kMid, yolk, kOrange, CloudSole({kChalk, kPatent}, kGum))
-        .Collar(yolk, 8)
-        .Add(shell, kBonded, Speckles(kCream, {kGum, kTan, kCocoa}, 2.2, 6))
-        .Add(Zigzag({{32, 28}, {35, 21}, {30, 16}, {34, 10}}) |
-                 Zigzag({{104, 22}, {110, 16}, {108, 12}, {116, 9}}),
-             kGroove)
-        .Add(Cord({{48, 28}, {49, 16}}, 4) | Dot({49, 13}, 3.4), kPadded, yolk)
+    // clang-format on
+    const Shape white =
+        Patch({{11, 20}, {17, 30}, {28, 31}, {39, 32}, {46, 22}, {48, 12}, {38, 7}, {27, 8}, {15, 8}});
+    const Shape cracks =
+        Zigzag({{66, 15}, {69, 11}, {65, 8}, {70, 4}}) | Zigzag({{116, 22}, {120, 16}, {117, 12}, {125, 8}});
+    return Sneaker(kHigh, {Fade({kOrange, kGold, kGold, kLemon}, {0, 10}, {0, 66}), kPatent}, kOrange,
+                   FriedSole())
+        .Add(shell.Moved({0, 2}), kBonded, kChalk)
+        .Add(shell, kPrinted, Speckles(Color(0xecc490), {kGum, kCocoa, kGum}, 1.8, 7))
+        .Add(cracks, kGroove)
+        .Collar(kChalk, 6)
         .Tongue(kChalk, kGold)
-        .Laces(kChalk, kOrange, 6)
-        .Bow(kChalk)
-        .PullTab(Stripes({kRust, kPink}, {2, 0}));
+        .Laces(kChalk, kOrange, 7)
+        .Strap(0.12, 26, Stripes({kRust, kRust, kPink, kWine}, {-0.4, 1.6}), kGold)
+        .Trim({white, {kChalk, kRubber}})
+        .Trim({Dot({29, 20}, 7.4), kGold, {{Oval({27, 23}, 2.4, 1.4, 30), kEtched, {kChalk, kLight}}}, 6});
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ Shape UpperOutline(const Last& last) {
     return Patch(outline);
 }
 
-// The foot inside swells the heel and the toes and leaves hollows at the arch and behind the ankle.
+// The foot inside swells the heel and the toes; the upper turns under toward the sole, most at the arch.
 double FootModelling(Point place) {
     const auto spot = [&](Point centre, double radius_x, double radius_y) {
         return std::exp(-std::pow((place.x - centre.x) / radius_x, 2) -
                         std::pow((place.y - centre.y) / radius_y, 2));
     };
-    return 0.3 * spot({17, 15}, 10, 8) + 0.3 * spot({118, 14}, 14, 5) + 0.2 * spot({72, 24}, 14, 8) -
-           0.42 * spot({58, 2}, 30, 10) - 0.3 * spot({22, 33}, 10, 7) - 0.25 * spot({100, 12}, 5, 12);
+    return 0.42 * spot({15, 17}, 10, 9) + 0.55 * spot({119, 17}, 15, 6) + 0.45 * spot({70, 28}, 24, 9) -
+           0.4 * spot({60, 2}, 26, 13) - 0.45 * spot({70, -1}, 200, 5) - 0.45 * spot({-2, 0}, 9, 12);
 }
 
 Part LiningOf(const Last& last, Color dye) {
@@ -59,9 +59,11 @@ Sneaker& Sneaker::Eyestay(const Material& material, double depth) {
 }
 
 Sneaker& Sneaker::Comet(Point head, const Material& material, Color star) {
-    const Shape tail = Plate({{0, 8}, {-38, 13}, {-22, 5}, {-44, 4}, {-22, -1}, {-32, -5}, {0, -7}});
-    return Add((tail | Dot({0, 0}, 8.4)).Moved(head), Join::kBonded, material)
-        .Add(Star(head + Point{0.5, 0.5}, 4, 7, 2.4), Join::kPrinted, {star, Finish::kLight});
+    const Shape tail = Plate({{0, 8}, {-38, 15}, {-22, 6}, {-44, 5}, {-22, -1}, {-32, -4}, {0, -7}});
+    return Add(tail.Moved(head), Join::kBonded, material)
+        .Add(Plate({{0, 4}, {-24, 3}, {0, -3}}).Moved(head), Join::kPrinted, kLemon)
+        .Add(Dot(head, 8.4), Join::kBonded, material)
+        .Add(Star(head + Point{0.5, -0.5}, 4, 7.4, 2.8), Join::kPrinted, {star, Finish::kLight});
 }
 
 Sneaker& Sneaker::Tongue(const Material& material, Color label) {
@@ -73,6 +75,8 @@ Sneaker& Sneaker::Tongue(const Material& material, Color label) {
         outline.push_back(StationOn(last_.throat, share).Offset(0, thickness * (1 - share * 0.5)));
     outline.insert(outline.end(), {last_.throat.back() + Point{3, 0}, {80, 14}});
     const Shape tag = Cord({top.Offset(5 - length, thickness - 2), top.Offset(9 - length, thickness - 2)}, 6);
+    // A shoe with a tongue bends just beyond it, and creases there.
+    Add(Repeated(Cord({{3, 0}, {2, -4}, {4, -8}}), 2, {5, -0.5}).Moved(last_.throat.back()), Join::kGroove);
     return TrimBehind({Patch(outline), material, {{tag, Join::kBonded, label}}, 5});
 }
 
@@ -96,22 +100,31 @@ Sneaker& Sneaker::Laces(Color lace, Color eyelet, int rows, double width) {
 }
 
 Sneaker& Sneaker::Bow(Color lace) {
-    const Point knot = StationOn(last_.throat, 0.06).Offset(0, last_.tongue_thickness);
-    const Shape loop = Cord({{0, 0}, {6, 7}, {15, 10}, {19, 6}, {12, 2}, {0, 0}}, 2.6);
-    const Shape end = Cord({{0, 0}, {8, -1}, {17, -3}, {23, -2}}, 2.4);
-    TrimBehind({end.Moved(knot), lace, {{Block(19, -6, 8, 8).Moved(knot), Join::kEtched, kSteel}}});
-    return Trim({loop.Moved(knot), lace}).Trim({Dot(knot, 2.9), lace});
+    const Point knot = StationOn(last_.throat, 0.08).Offset(0, last_.tongue_thickness);
+    const Shape high_loop = Cord({{0, 0}, {-1, 8}, {3, 16}, {9, 16}, {7, 8}, {0, 0}}, 2.6);
+    const Shape low_loop = Cord({{0, 0}, {9, 5}, {19, 5}, {20, -1}, {10, -2}, {0, 0}}, 2.6);
+    const Shape end = Cord({{0, 0}, {-8, -3}, {-14, -11}, {-15, -21}}, 2.4);
+    return TrimBehind({high_loop.Moved(knot), lace})
+        .Trim({end.Moved(knot), lace, {{Block(-20, -25, 10, 8).Moved(knot), Join::kEtched, kSteel}}})
+        .Trim({low_loop.Moved(knot), lace})
+        .Trim({Dot(knot, 3), lace});
 }
 
 Sneaker& Sneaker::Strap(double share, double length, const Material& material, Color stud) {
-    constexpr double kWidth = 11;
     const Station station = StationOn(last_.throat, share);
-    const Point top = station.Offset(0, last_.tongue_thickness * (1 - share * 0.5) - 3),
-                end = station.Offset(0, -length);
-    return Trim({Cord({top, end}, kWidth),
+    const double top = last_.tongue_thickness * (1 - share * 0.5) + 2, end = -length;
+    const auto band = [&](double inset) {
+        const double half = 6 - inset;
+        return Plate({station.Offset(-half, top), station.Offset(half, top), station.Offset(half, end - 1),
+                      station.Offset(half / 2, end - half), station.Offset(-half / 2, end - half),
+                      station.Offset(-half, end - 1)});
+    };
+    const Shape keeper = Cord({station.Offset(-6, top - 6), station.Offset(6, top - 6)}, 2.8);
+    return Trim({band(0),
                  material,
-                 {{Cord({top, end}, kWidth - 4) - Cord({top, end}, kWidth - 6), Join::kStitch},
-                  {Dot(end, 2.9), Join::kPadded, {stud, Finish::kMetal}}}});
+                 {{band(1.6) - band(2.6), Join::kStitch},
+                  {Dot(station.Offset(0, end), 2.4), Join::kPadded, {stud, Finish::kMetal}}}})
+        .Trim({keeper, {stud, Finish::kMetal}});
 }
 
 Sneaker& Sneaker::PullTab(const Material& material) {

@@ -31,14 +31,18 @@ Canvas Outlined(Canvas picture) {
     return picture;
 }
 
-// Both shoes of a pair: one level in front, the other on tiptoe in its shade.
+// Both shoes of a pair, in the middle of the picture: one level in front, the other on tiptoe
+// in its shade.
 Canvas CloseUp(int pair) {
-    constexpr int kSide = 160;
-    constexpr View kNear{{12, 134}}, kFar{{16, 84}, 0.9, 9};
-    Canvas picture = Outlined(Paint(Design(pair), kFar, Detail::kCloseUp, kSide, kSide));
-    Tint(picture, picture.Silhouette(), 0x241838, 0.4);
-    picture.Draw(Outlined(Paint(Design(pair), kNear, Detail::kCloseUp, kSide, kSide)), 0, 0);
-    return picture;
+    constexpr int kSide = 160, kMiddleRow = 76;
+    constexpr View kNear{{12, 140}}, kFar{{24, 93}, 0.9, 10};
+    Canvas both = Paint(Design(pair), kFar, Detail::kCloseUp, kSide, kSide);
+    both.Paint(both.Silhouette(), [&](int x, int y) { return Toned(both.Get(x, y), -2); });
+    Outline(both);
+    both.Draw(Outlined(Paint(Design(pair), kNear, Detail::kCloseUp, kSide, kSide)), 0, 0);
+    int top = kSide;
+    both.Silhouette().Each([&](int, int y) { top = std::min(top, y); });
+    return both.Cropped(0, (top + static_cast<int>(kNear.origin.y)) / 2 - kMiddleRow, kSide, kSide);
 }
 
 // A worn sneaker is first painted this many times too large.
@@ -47,7 +51,7 @@ constexpr int kFineness = 6;
 constexpr double kChunkiness = 1.2, kSole = (kWornAnkle.y + kWornSoleDrop - 1) * kFineness;
 
 // The flat colours of a worn sneaker, and how much each counts when a pixel must choose among
-// several. Rare colours count for more, so that laces and marks survive.
+// several. Rare and bright colours count for more, so that laces and marks survive.
 struct Pattern {
     Canvas dyes;
     std::map<uint32_t, double> weights;
@@ -59,7 +63,7 @@ Pattern WornPattern(int pair) {
     Pattern pattern{Paint(Design(pair), {heel * kFineness, kLengthInPixels * kFineness / kLength},
                           Detail::kDyes, kWornSide * kFineness, kWornSide * kFineness)};
     pattern.dyes.Silhouette().Each([&](int x, int y) { ++pattern.weights[pattern.dyes.Get(x, y).Rgb()]; });
-    for (auto& [dye, weight] : pattern.weights) weight = std::pow(weight, -0.2);
+    for (auto& [dye, weight] : pattern.weights) weight = std::pow(weight, -0.2) * (0.5 + Brightness(dye));
     return pattern;
 }
 

@@ -34,6 +34,14 @@ Shape Layer(double bottom, double top, double spring = 5) {
     return Plate(outline);
 }
 
+// A stripe between two heights that runs off both ends of the sole.
+Shape Band(double bottom, double top, double spring) {
+    Points outline = Level(bottom, spring);
+    const Points upper_edge = Level(top, spring, kLength + 4, -4);
+    outline.insert(outline.end(), upper_edge.begin(), upper_edge.end());
+    return Plate(outline);
+}
+
 // Copies of a shape, spread evenly along the ground.
 Shape Row(const Shape& one, int count, double from, double to, double spring = 5) {
     Shape row;
@@ -43,42 +51,38 @@ Shape Row(const Shape& one, int count, double from, double to, double spring = 5
 }
 
 Panel Tread(Color dye, double spring = 5) {
-    return {Layer(-6, 4, spring) | Block(-2, 0, 8, 4), kBonded, {dye, kRubber}};
+    return {Band(-6, 4, spring), kBonded, {dye, kRubber}};
 }
 
 }  // namespace
 
 Sole CupSole(const Material& wall, Color tread) {
     const Shape notches = Row(Block(0, -1, 2, 2.6), 6, 10, 40) | Row(Block(0, -1, 2, 2.6), 9, 78, 126);
-    return {15, {{Layer(0, 15) - notches, wall, {Tread(tread), {Cord(Level(10.5, 4)), kStitch}}}}};
+    return {15,
+            {{Layer(0, 15),
+              wall,
+              {Tread(tread),
+               {notches, kGroove},
+               {Cord(Level(11.5, 4)), kStitch},
+               {Row(Block(0, 6, 1, 3), 7, 116, 134) | Row(Block(0, 6, 1, 3), 5, 6, 18), kGroove},
+               {Cord({{46, 3}, {72, 3}}, 8), kBonded, {tread, kRibbed}}}}}};
 }
 
 Sole TapedSole(const Material& wall, Color stripe, Color bumper) {
     return {14,
             {{Layer(0, 14, 3),
               wall,
-              {{Cord(Level(9, 2.5), 2), kPrinted, stripe},
-               {Cord(Level(0, 3), 4), kPrinted, bumper},
+              {{Band(8, 10, 2.5), kPrinted, stripe},
+               {Band(-2, 3, 3), kPrinted, bumper},
                {Cord(Level(5.5, 3, 114), 11), kBonded, {bumper, kRibbed}},
                {Block(-2, 3, 12, 8), kBonded, stripe}}}}};
 }
 
 Sole WedgeSole(Color wall, Color wedge, Color tread) {
-    const Shape foam = Patch({{3, 21},
-                              {3, 21},
-                              {30, 19},
-                              {70, 16},
-                              {105, 15},
-                              {128, 17},
-                              {139, 21},
-                              {139, 21},
-                              {134, 11},
-                              {116, 5},
-                              {92, 3},
-                              {50, 3},
-                              {10, 3},
-                              {-2, 6},
-                              {-2, 6}});
+    // clang-format off
+    const Shape foam = Patch({{3, 21}, {3, 21}, {30, 19}, {70, 16}, {105, 15}, {128, 17}, {139, 21},
+                              {139, 21}, {134, 11}, {116, 5}, {92, 3}, {50, 3}, {10, 3}, {-2, 6}, {-2, 6}});
+    // clang-format on
     const Points ground{{0, 6}, {10, 4}, {50, 4}, {92, 4}, {116, 6}, {133, 12}, {139, 21}, {137, 27}};
     const Shape studs = Row(Block(0, 0, 4, 4), 16, 6, 124, 12);
     return {
@@ -88,25 +92,13 @@ Sole WedgeSole(Color wall, Color wedge, Color tread) {
 }
 
 Sole BubbleSole(const Material& wall, Color gel, Color tread) {
-    Part slab{Patch({{2, 25},
-                     {2, 25},
-                     {24, 25},
-                     {55, 21},
-                     {90, 18},
-                     {120, 19},
-                     {139, 23},
-                     {139, 23},
-                     {139, 14},
-                     {128, 6},
-                     {105, 1},
-                     {80, 0},
-                     {40, 0},
-                     {10, 0},
-                     {0, 4},
-                     {-1, 14}}),
+    // clang-format off
+    Part slab{Patch({{2, 25}, {2, 25}, {24, 25}, {55, 21}, {90, 18}, {120, 19}, {139, 23}, {139, 23},
+                     {139, 14}, {128, 6}, {105, 1}, {80, 0}, {40, 0}, {10, 0}, {0, 4}, {-1, 14}}),
               wall,
               {Tread(tread, 9)},
               4};
+    // clang-format on
     double x = 13;
     for (const double radius : {6.6, 6.6, 5.6, 4.6, 3.6, 3.0, 2.4}) {
         const Point centre{x, 8.6 + radius * 0.8};
@@ -129,31 +121,12 @@ Sole LugSole(const Material& wall, Color tread) {
 }
 
 Sole WaveSole(Color top, Color middle, Color tread) {
-    const Shape crest = Patch({{1, 29},
-                               {14, 31},
-                               {32, 24},
-                               {52, 27},
-                               {74, 22},
-                               {96, 24},
-                               {118, 22},
-                               {138, 27},
-                               {140, 18},
-                               {120, 10},
-                               {60, 8},
-                               {2, 12}});
-    const Shape swell = Patch({{-3, 16},
-                               {8, 21},
-                               {26, 14},
-                               {48, 19},
-                               {70, 12},
-                               {92, 17},
-                               {114, 13},
-                               {136, 18},
-                               {136, 11},
-                               {112, 4},
-                               {60, 5},
-                               {10, 3},
-                               {-4, 7}});
+    // clang-format off
+    const Shape crest = Patch({{1, 29}, {14, 31}, {32, 24}, {52, 27}, {74, 22}, {96, 24}, {118, 22},
+                               {138, 27}, {140, 18}, {120, 10}, {60, 8}, {2, 12}});
+    const Shape swell = Patch({{-3, 16}, {8, 21}, {26, 14}, {48, 19}, {70, 12}, {92, 17}, {114, 13},
+                               {136, 18}, {136, 11}, {112, 4}, {60, 5}, {10, 3}, {-4, 7}});
+    // clang-format on
     const Shape pads = Patch({{-5, 5}, {6, 10}, {22, 6}, {40, 10}, {52, 3}, {44, 0}, {20, 0}, {2, 0}}) |
                        Patch({{66, 3}, {78, 8}, {94, 6}, {110, 9}, {132, 11}, {126, 5}, {104, 0}, {78, 0}});
     return {22,
@@ -193,35 +166,17 @@ Sole PlatformSole(const Material& wall, Color filling, Color tread) {
     return {23,
             {{Layer(0, 23, 3),
               wall,
-              {{Cord(Level(13, 2.5), 5), kPadded, filling}, {Layer(-6, 4, 3), kBonded, {tread, kRibbed}}},
+              {{Band(11, 16, 2.5), kPadded, filling}, {Band(-6, 4, 3), kBonded, {tread, kRibbed}}},
               4}}};
 }
 
 Sole SplitSole(const Material& wall, Color bridge, Color tread) {
-    const Shape heel = Patch({{0, 22},
-                              {5, 30},
-                              {5, 30},
-                              {16, 21},
-                              {34, 27},
-                              {34, 27},
-                              {42, 16},
-                              {52, 4},
-                              {46, 0},
-                              {24, 0},
-                              {6, 0},
-                              {-1, 7}});
-    const Shape fore = Patch({{68, 4},
-                              {76, 16},
-                              {84, 26},
-                              {84, 26},
-                              {98, 18},
-                              {120, 18},
-                              {139, 23},
-                              {139, 23},
-                              {137, 11},
-                              {120, 3},
-                              {98, 0},
-                              {76, 0}});
+    // clang-format off
+    const Shape heel = Patch({{0, 22}, {5, 30}, {5, 30}, {16, 21}, {34, 27}, {34, 27}, {42, 16}, {52, 4},
+                              {46, 0}, {24, 0}, {6, 0}, {-1, 7}});
+    const Shape fore = Patch({{68, 4}, {76, 16}, {84, 26}, {84, 26}, {98, 18}, {120, 18}, {139, 23},
+                              {139, 23}, {137, 11}, {120, 3}, {98, 0}, {76, 0}});
+    // clang-format on
     return {
         16,
         {{Block(30, 7, 60, 10), {bridge, kRibbed}},
@@ -230,19 +185,10 @@ Sole SplitSole(const Material& wall, Color bridge, Color tread) {
 }
 
 Sole HeeledSole(Color welt, Color heel) {
-    const Shape sole = Patch({{2, 14},
-                              {2, 14},
-                              {60, 14},
-                              {110, 14},
-                              {140, 18},
-                              {140, 18},
-                              {138, 10},
-                              {118, 3},
-                              {92, 0},
-                              {70, 3},
-                              {48, 8},
-                              {2, 8},
-                              {2, 8}});
+    // clang-format off
+    const Shape sole = Patch({{2, 14}, {2, 14}, {60, 14}, {110, 14}, {140, 18}, {140, 18}, {138, 10},
+                              {118, 3}, {92, 0}, {70, 3}, {48, 8}, {2, 8}, {2, 8}});
+    // clang-format on
     return {13,
             {{Plate({{2, 9}, {4, 0}, {38, 0}, {40, 9}}),
               heel,
@@ -254,7 +200,7 @@ Sole LitSole(const Material& wall, const Print& light) {
     return {17,
             {{Layer(0, 17) - Row(Block(0, -1, 3, 3), 8, 14, 122),
               wall,
-              {{Cord(Level(8, 5, 6, 133), 7), kPrinted, {light, kLight}},
+              {{Band(5, 12, 5) & Block(3, 0, 134, 20), kPrinted, {light, kLight}},
                {Row(Block(0, 7, 6, 2), 12, 6, 127), kEtched, {kChalk, kLight}}}}}};
 }
 
@@ -267,6 +213,21 @@ Sole CloudSole(const Material& puffs, Color tread) {
     sole.parts.push_back(
         {bank, puffs, {{Repeated(Cord({{14, 13}, {18, 9}, {25, 8}}), 4, {34, 0}), kGroove}}, 6});
     return sole;
+}
+
+Sole FriedSole() {
+    // clang-format off
+    const Shape white = Patch({{-5, 6}, {-1, 15}, {14, 19}, {34, 15}, {56, 20}, {80, 15}, {104, 18},
+                               {126, 16}, {140, 19}, {144, 9}, {134, 3}, {100, 1}, {50, 1}, {8, 1}});
+    // clang-format on
+    const Shape crisp_edge = Row(Oval({0, 3}, 6, 3.4), 15, 1, 136, 2);
+    return {15,
+            {{crisp_edge, {kGum, kSuede}},
+             {white - Row(Oval({0, 0}, 7, 3.4), 7, 12, 128, 2),
+              {kChalk, kPatent},
+              {{Repeated(Dot({14, 11}, 0.6) | Dot({19, 8}, 0.6) | Dot({29, 12}, 0.6), 4, {32, 0}), kEtched,
+                kCoal}},
+              5}}};
 }
 
 Sole TrackSole(Color belt, Color wheel, Color hub) {

@@ -31,8 +31,10 @@ Sole SplitSole(const Material& wall, Color bridge, Color tread);
 Sole HeeledSole(Color welt, Color heel);
 // A strip of light runs around it.
 Sole LitSole(const Material& wall, const Print& light);
-// Soft and puffed, like cloud or the white of a fried egg.
+// Soft and puffed, like cloud or slime.
 Sole CloudSole(const Material& puffs, Color tread);
+// The peppered white of a fried egg, with a crisp edge.
+Sole FriedSole();
 // Wheels inside a belt.
 Sole TrackSole(Color belt, Color wheel, Color hub);
 

@@ -39,16 +39,16 @@ Sneaker Regent() {
 
 // A clean tennis shoe with chips of coloured stone at heel and toe.
 Sneaker Terrazzo() {
-    const Print stone = Speckles(kMint, {kCoral, kPine, kChalk, kGold}, 3.4, 6);
+    const Print stone = Speckles(kPine, {kCoral, kMint, kChalk, kGold}, 3, 6);
     return Sneaker(kCourt, kChalk, kCoral, TapedSole({kGum, kRubber}, kCream, kCocoa))
         .Add(Plate({{42, 24}, {80, 18}, {84, 4}, {44, 4}}), kPrinted, {kChalk, kPunched})
         .Add(kMudguard, kSewn, stone)
         .Add(kHeelWing, kSewn, stone)
         .Collar(kCoral, 5)
-        .Eyestay(kChalk)
+        .Eyestay({kMint, kSuede}, 9)
         .Tongue(kChalk, kPine)
-        .Laces(kMint, kGold, 5)
-        .Bow(kMint);
+        .Laces(kCoral, kGold, 5)
+        .Bow(kCoral);
 }
 
 // A fat skate shoe in asphalt, with road markings.
@@ -66,17 +66,10 @@ Sneaker Roadworks() {
 
 // A chunky runner in rolling layers of pastel.
 Sneaker Sherbet() {
+    // clang-format off
     return Sneaker(kRunner, {kChalk, kMesh}, kLilac, WaveSole(kChalk, kPink, kViolet))
         .Add(Cord({{0, 24}, {20, 17}, {44, 22}, {66, 15}, {90, 20}}, 8), kBonded, kSky)
-        .Add(Patch({{-6, 18},
-                    {18, 12},
-                    {44, 15},
-                    {68, 8},
-                    {96, 10},
-                    {122, 9},
-                    {134, 22},
-                    {146, 0},
-                    {70, -10},
+        .Add(Patch({{-6, 18}, {18, 12}, {44, 15}, {68, 8}, {96, 10}, {122, 9}, {134, 22}, {146, 0}, {70, -10},
                     {-6, -8}}),
              kSewn, {kLilac, kSuede})
         .Collar(kLilac, 5)
@@ -85,43 +78,41 @@ Sneaker Sherbet() {
         .Laces(kPink, kViolet, 5)
         .Bow(kPink)
         .PullTab(kSky);
+    // clang-format on
 }
 
-// A slip-on baked like a loaf, with a pat of butter on top.
+// A slip-on baked like a loaf, with a gingham heel and an ear of wheat.
 Sneaker Loafer() {
-    return Sneaker(kSlipOn, {Fade({kCream, kTan, kGum, kGum}, {0, -4}, {6, 30}), kSuede}, kCream,
+    const Shape scores = Repeated(Oval({78, 28}, 9, 2.8, 35), 4, {14, -4.2});
+    const Shape wheat = Cord({{34, 11.5}, {66, 11.5}}) | Oval({67, 11}, 3.6, 1.4) |
+                        Repeated(Oval({46, 14}, 3.4, 1.3, 40) | Oval({46, 8}, 3.4, 1.3, -40), 4, {5, 0});
+    return Sneaker(kSlipOn, {Fade({kCream, kTan, kGum, kGum}, {0, -6}, {5, 30}), kSuede}, kRed,
                    TapedSole({kCream, kSuede}, kRed, kTan))
-        .Add(Repeated(Oval({80, 27}, 12, 3.2, 58), 4, {14, -4.4}), kSunk, {kCream, kSuede})
-        .Add(kHeelCounter, kSewn, Plaid(kChalk, kRed, kChalk))
-        .Collar(kCocoa, 4)
-        .Add(Plate({{52, 38}, {68, 46}, {62, 20}, {58, 20}}), kSunk, {kCocoa, kRibbed})
-        .Trim({Plate({{72, 39}, {75, 47}, {89, 41}, {86, 32}}) | Cord({{74, 38}, {80, 35}, {92, 29}}, 4),
-               {kLemon, kPatent}})
+        .Add(scores.Moved({-1.5, 1}), kPrinted, kCocoa)
+        .Add(scores, kPrinted, {kCream, kSuede})
+        .Add(Cord({{68, 18}, {84, 12}, {108, 8}, {128, 8}, {138, 13}}), kStitch)
+        .Add(wheat, kPrinted, kCocoa)
+        .Add(kHeelCounter.Moved({-4, 0}), kSewn, Plaid(kChalk, kRed, kChalk))
+        .Add(Plate({{50, 38}, {68, 46}, {60, 23}, {56, 23}}), kSunk, {kRed, kRibbed})
+        .Collar(kCream, 4)
         .PullTab(kRed);
 }
 
 // A trail shoe mapped with the hills of a red planet.
 Sneaker Rover() {
-    return Sneaker(kRunner, Contours(kRust, kTan), kCyan, LugSole({kTan, kRubber}, kCoal))
-        .Add(Plate({{-6, 22},
-                    {14, 16},
-                    {24, 6},
-                    {40, 11},
-                    {52, 4},
-                    {72, 9},
-                    {88, 4},
-                    {118, 7},
-                    {128, 24},
-                    {146, 24},
-                    {146, -8},
-                    {-6, -8}}),
+    // clang-format off
+    return Sneaker(kRunner, Contours(kRust, kOrange), kCyan, LugSole({kTan, kRubber}, kCoal))
+        .Add(Plate({{-6, 22}, {14, 16}, {24, 6}, {40, 11}, {52, 4}, {72, 9}, {88, 4}, {118, 7}, {128, 24},
+                    {146, 24}, {146, -8}, {-6, -8}}),
              kBonded, {kWine, kRubber})
         .Collar({kCoal, kMesh}, 6)
-        .Add(Zigzag({{60, 38}, {52, 12}, {74, 30}, {72, 12}, {90, 22}}, 2.4), kBonded, kCyan)
+        .Add(Plate({{40, 9}, {52, 25}, {58, 17}, {63, 22}, {74, 9}}), kBonded, kCream)
+        .Add(Plate({{52, 25}, {55, 9}, {64, 9}}) | Plate({{63, 22}, {67, 9}, {74, 9}}), kPrinted, kGold)
         .Eyestay(kCoal, 7)
         .Tongue({kWine, kMesh}, kCream)
         .Laces(kCyan, kFog, 5, 2.6)
         .PullTab(kCyan);
+    // clang-format on
 }
 
 // Flames lick back from the toe.
@@ -139,28 +130,28 @@ Sneaker HotRod() {
         .Bow(kOrange);
 }
 
-// Riveted steel plates on springs.
+// Riveted steel plates and blue leather, on springs.
 Sneaker Ironclad() {
-    const Material steel{kSteel, kMetal}, bright{kFog, kMetal};
-    return Sneaker(kMid, steel, kCobalt, SpringSole({kSlate, kRubber}, kOrange, kCoal))
-        .Add(kToeCap.Moved({-22, 0}), kPadded, steel)
+    const Material steel{kSteel, kMetal}, bright{kFog, kRubber}, brass{kGold, kRubber};
+    const Shape rivets = Repeated(Dot({9, 5}, 1.2), 3, {10, 0}) | Dot({9, 19}, 1.2) | Dot({20, 14}, 1.2) |
+                         Repeated(Dot({98, 5}, 1.2), 3, {13, 0.5});
+    return Sneaker(kMid, {kSlate, kMesh}, kCobalt, SpringSole({kFog, kRubber}, kGold, kCobalt))
+        .Add(kToeCap.Moved({-22, 0}), kPadded, bright)
         .Add(kToeCap.Moved({-10, 0}), kPadded, bright)
         .Add(kToeCap.Moved({4, 0}), kPadded, bright)
+        .Eyestay(kCoal, 9)
         .Add(kHeelCounter, kPadded, bright)
-        .Add(Repeated(Dot({9, 5}, 1.6), 3, {10, 0}) | Repeated(Dot({46, 5}, 1.6), 5, {9, 0}) |
-                 Dot({10, 19}, 1.6),
-             kPadded, kGold)
-        .Collar({kCobalt, kRibbed}, 8)
-        .Add(Dot({28, 31}, 7), kPadded, bright)
-        .Add(Cord({{25, 28}, {32, 35}}, 2), kGroove)
-        .Tongue(kCoal, kOrange)
-        .Strap(0.2, 14, kCobalt, kGold)
-        .Strap(0.62, 14, kCobalt, kGold);
+        .Add(rivets, kEtched, kSlate)
+        .Collar(kCobalt, 9)
+        .Tongue({kFog, kRibbed}, kCobalt)
+        .Strap(0.22, 17, kCobalt, kGold)
+        .Strap(0.64, 14, kCobalt, kGold)
+        .Trim({Star({27, 31}, 8, 12, 8) | Dot({27, 30.5}, 9), brass, {{Dot({27, 30.5}, 4.4), kSunk, steel}}});
 }
 
 // A driving shoe with a chequered flag and a racing number.
 Sneaker PolePosition() {
-    return Sneaker(kCourt, {kLemon, kPatent}, kRed, SplitSole({kCoal, kRubber}, kRed, kRed))
+    return Sneaker(kCourt, {kLemon, kPatent}, kRed, SplitSole({kCoal, kRubber}, kRed, kFog))
         .Add(Plate({{-6, 44}, {30, 44}, {50, -8}, {-6, -8}}), kBonded, Checks(kChalk, kCoal, 6))
         .Add(Cord({{80, 13}, {110, 13}, {140, 9}}, 4), kPrinted, kRed)
         .Collar(kCoal, 4)
@@ -182,35 +173,37 @@ Sneaker Thermal() {
         .PullTab(kOrange);
 }
 
-// Three straps in fruit colours, and no laces to tie.
-Sneaker Allsorts() {
-    return Sneaker(kCourt, kCream, kGrass, CupSole(kChalk, kGrass))
-        .Add(kToeBox, kPrinted, {kCream, kPunched})
-        .Add(kMudguard, kSewn, {kGrass, kSuede})
-        .Add(kHeelWing, kSewn, {kGrass, kSuede})
-        .Add(Star({32, 21}, 4, 7, 2.6), kPrinted, kMagenta)
-        .Collar(kChalk, 5)
-        .Tongue(kCream, kGrass)
-        .Strap(0.1, 17, kMagenta, kChalk)
-        .Strap(0.44, 15, kOrange, kChalk)
-        .Strap(0.78, 11, kLemon, kChalk);
+// A slice of watermelon, closed with three straps.
+Sneaker Watermelon() {
+    const Print pips = Sprinkles(Color(0xf84c60), {kCoal});
+    return Sneaker(kCourt, pips, kChalk, CupSole(Stripes({kGrass, kPine}, {6, -2}), kPine))
+        .Add(Cord({{2, 44}, {3, 14}, {22, 1}, {70, -1}, {116, 1}, {136, 10}, {138, 24}}, 15), kBonded, kChalk)
+        .Add(Cord({{-2, 44}, {0, 12}, {20, -3}, {70, -5}, {118, -3}, {140, 8}, {142, 24}}, 15), kPrinted,
+             kLime)
+        .Collar(kGrass, 5)
+        .Tongue(kGrass, kChalk)
+        .Strap(0.1, 12, kChalk, kGrass)
+        .Strap(0.46, 10, kChalk, kGrass)
+        .Strap(0.82, 7, kChalk, kGrass);
 }
 
-// Breakers roll along the side, over a sole full of bubbles.
+// Breakers roll under a sunset, over a sole full of bubbles.
 Sneaker Riptide() {
-    const Shape wave = Patch(
-        {{-4, -4}, {-2, 8}, {8, 20}, {20, 23}, {28, 17}, {28, 17}, {20, 16}, {19, 10}, {30, 5}, {32, -4}});
-    const Shape surf = Repeated(wave, 4, {30, -3});
-    return Sneaker(kMid, {Fade({kCyan, kSky, kChalk}, {0, 10}, {0, 56}), kMesh}, kNavy,
+    // clang-format off
+    const Shape wave = Patch({{-6, -4}, {-2, 10}, {8, 26}, {22, 31}, {34, 24}, {34, 24}, {24, 23}, {21, 14},
+                              {30, 6}, {44, 4}, {44, -4}});
+    // clang-format on
+    const Shape surf =
+        wave.Moved({6, 4}) | wave.Moved({44, -7}) | wave.Moved({92, -16}) | Block(0, -4, 140, 7);
+    return Sneaker(kMid, {Fade({kGold, kCoral, kCoral}, {0, 8}, {0, 52}), kLeather}, kNavy,
                    BubbleSole({kChalk, kRubber}, kCyan, kCobalt))
-        .Add(surf.Moved({4, 13}), kBonded, kChalk)
-        .Add(surf.Moved({3, 9}) | Block(0, -4, 140, 12), kPrinted,
-             Fade({kNavy, kCobalt, kCobalt}, {0, 0}, {0, 26}))
+        .Add(surf.Moved({1, 3}), kBonded, kChalk)
+        .Add(surf, kPrinted, Fade({kNavy, kCobalt, kCobalt, kSky}, {0, -4}, {0, 36}))
         .Collar(kCobalt, 6)
         .Eyestay(kCobalt, 7)
         .Tongue({kSky, kMesh}, kCoral)
         .Laces(kChalk, kCyan, 6, 3)
-        .PullTab(kCoral);
+        .PullTab(kCyan);
 }
 
 // A hiking boot with a flannel shaft and a fleece collar.
@@ -230,23 +223,11 @@ Sneaker Homestead() {
 
 // Pink icing and sprinkles on dough, with jam in the sole.
 Sneaker Doughnut() {
-    const Shape icing = Patch({{-8, 70},
-                               {-6, 22},
-                               {8, 20},
-                               {14, 9},
-                               {21, 20},
-                               {32, 19},
-                               {39, 6},
-                               {47, 17},
-                               {60, 15},
-                               {68, 5},
-                               {76, 13},
-                               {92, 11},
-                               {100, 4},
-                               {108, 11},
-                               {126, 9},
-                               {146, 14},
-                               {120, 70}});
+    // clang-format off
+    const Shape icing = Patch({{-8, 70}, {-6, 22}, {8, 20}, {14, 9}, {21, 20}, {32, 19}, {39, 6}, {47, 17},
+                               {60, 15}, {68, 5}, {76, 13}, {92, 11}, {100, 4}, {108, 11}, {126, 9},
+                               {146, 14}, {120, 70}});
+    // clang-format on
     return Sneaker(kSkate, {kTan, kSuede}, kCocoa, PlatformSole({kCream, kSuede}, kRed, kGum))
         .Add(icing, kPadded, Sprinkles(kPink, {kChalk, kCobalt, kLemon, kMagenta, kTeal}))
         .Collar({kCocoa, kPatent}, 5)
@@ -313,11 +294,10 @@ Sneaker Strike() {
         .Add(pin & Block(50, 18, 20, 3), kPrinted, kRed)
         .Collar(kPine, 3)
         .Tongue(kCream, kRed)
-        .Laces(kChalk, kGold, 5, 2.6)
-        .Bow(kChalk);
+        .Laces(kChalk, kGold, 5, 2.6);
 }
 
-// A ginger cat: striped fur, a white paw, an ear and a tail.
+// A ginger cat: striped fur, a white paw, a bell and a tail.
 Sneaker TomCat() {
     return Sneaker(kMid, {Tabby(kOrange, kCocoa), kSuede}, kPink, PodSole(kChalk, {kPink, kRubber}))
         .Add(kToeCap.Moved({-6, 0}), kPadded, {kChalk, kSuede})
@@ -334,9 +314,9 @@ Sneaker TomCat() {
 }  // namespace
 
 std::vector<Sneaker> StreetPairs() {
-    return {FirstStep(), Regent(),   Terrazzo(),     Roadworks(), Sherbet(),  Loafer(),  Rover(),
-            HotRod(),    Ironclad(), PolePosition(), Thermal(),   Allsorts(), Riptide(), Homestead(),
-            Doughnut(),  Harvest(),  PlayerOne(),    Meadow(),    Strike(),   TomCat()};
+    return {FirstStep(), Regent(),   Terrazzo(),     Roadworks(), Sherbet(),    Loafer(),  Rover(),
+            HotRod(),    Ironclad(), PolePosition(), Thermal(),   Watermelon(), Riptide(), Homestead(),
+            Doughnut(),  Harvest(),  PlayerOne(),    Meadow(),    Strike(),     TomCat()};
 }
 
 }  // namespace art::sneakers
