@@ -5,6 +5,8 @@
 
 #include "app/logo.h"
 #include "app/router/router.h"
+#include "basement/basement.h"
+#include "basement/basement_change.h"
 
 namespace orvik {
 namespace {
@@ -21,11 +23,15 @@ struct NamedScene {
 };
 
 constexpr NamedScene kScenes[] = {
-    {"logo", Make<Logo>}, {"basementReload", Make<BasementReload>},
+    {"logo", Make<Logo>},
+    {"basementReload", Make<BasementReload>},
 
     // Menus and stories
 
     // The basement
+    {"basement", Make<Basement, Room1>},
+    {"basement2", Make<Basement, Room2>},
+    {"basementChange", Make<BasementChange>},
 
     // The worlds
 };

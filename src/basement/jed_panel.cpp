@@ -1,0 +1,87 @@
+#include "basement/jed_panel.h"
+
+#include <cmath>
+
+#include "basement/fade.h"
+#include "basement/shoe_state.h"
+
+namespace orvik {
+namespace {
+
+constexpr const char* hiComment[] = {"Yo Orvy! What Can I Do\nfor you?", "What's up Orvy, what do\nyou want?",
+                                     "Take your pick buddy", "Let me know what you want\nme to send"};
+constexpr char shoeEq[] = "You have these shoes on";
+constexpr const char* Decide[] = {"Yes", "No"};
+constexpr double kPlainSize = 10;  // of the three above
+
+// From the centre of the box.
+constexpr Vec2 kLineOffset{12, 0}, kYesOffset{-25, 13}, kNoOffset{55, 13};
+
+constexpr Milliseconds kGreetingTime = 1500ms, kGreetingFade = 200ms;
+
+}  // namespace
+
+JedPanel::JedPanel(GameScene& scene, const BasementRoom& room) : scene_(scene) {
+    const Vec2 portrait{scene.Stage().X0 + 90, 0.79 * scene.Stage().H};
+    const ImageDef box{.size = Size{301, 69}, .at = {portrait.x + 220, 280}};
+    scene.Root().AddImage("introjed3.png", {.size = Size{190, 180}, .at = portrait});
+    commentBox = scene.Root().AddImage("basecomment.png", box);
+    commentBox2 = scene.Root().AddImage("basecomment.png", box);
+    commentBox2->SetAlpha(0);
+
+    hiTxt = AddLine({scene.Chance().OneOf(hiComment), kPlainSize});
+    hiTxt->SetAlpha(1);
+    scene.After(kGreetingTime, [this] { welcome(kGreetingFade); });
+
+    // The balance holds for as long as the room does: a purchase builds a new one.
+    const double coins = std::floor(scene.app.stores.money.Get());
+    for (const Slot& slot : room.slots) {
+        buyTxtOn[slot.pair] = AddLine(slot.shoeOn);
+        if (slot.pair == kStartingPair) continue;
+        buyTxtB[slot.pair] = AddLine(slot.shoeBuy);
+        buyTxtC[slot.pair] =
+            AddLine({slot.shoeCost.text + WholeNumber(slot.price - coins), slot.shoeCost.size});
+    }
+    buyTxt3 = AddLine({shoeEq, kPlainSize});
+    to_buy = AddAnswers();
+    to_put_on = AddAnswers();
+}
+
+Handle<Text> JedPanel::AddLine(const Line& line) {
+    return scene_.Root().AddText(line.text, {.size = line.size,
+                                             .at = commentBox->Position() + kLineOffset,
+                                             .color = kBlack,
+                                             .alpha = 0,
+                                             .wrap_width = scene_.Stage().W,
+                                             .align = Align::Centre});
+}
+
+JedPanel::Answers JedPanel::AddAnswers() {
+    const auto add = [this](const char* word, Vec2 offset) {
+        return scene_.Root().AddText(word, {.size = kPlainSize,
+                                            .at = commentBox->Position() + offset,
+                                            .color = kBlack,
+                                            .alpha = 0,
+                                            .stretch = {.height = 50}});
+    };
+    return {add(Decide[0], kYesOffset), add(Decide[1], kNoOffset)};
+}
+
+void JedPanel::Say(std::vector<Handle<Text>> words) {
+    welcome(kBasementFade);
+    said_ = std::move(words);
+    for (const Handle<Text>& text : said_) scene_.Tween(*text, {.alpha = 1}, kBasementFade);
+    scene_.Tween(*commentBox2, {.alpha = 1}, kBasementFade);
+}
+
+void JedPanel::Hush(Callback done) {
+    for (const Handle<Text>& text : said_) scene_.Tween(*text, {.alpha = 0}, kBasementFade);
+    scene_.Tween(*commentBox2, {.alpha = 0}, kBasementFade, std::move(done));
+}
+
+void JedPanel::welcome(Milliseconds time) {
+    scene_.Tween(*hiTxt, {.alpha = 0}, time);
+    scene_.Tween(*commentBox, {.alpha = 0}, time);
+}
+
+}  // namespace orvik
