@@ -7,6 +7,11 @@
 #include "app/router/router.h"
 #include "basement/basement.h"
 #include "basement/basement_change.h"
+#include "menus/credit.h"
+#include "menus/follow.h"
+#include "menus/level_select.h"
+#include "menus/menu.h"
+#include "menus/talk_scene.h"
 
 namespace orvik {
 namespace {
@@ -27,6 +32,13 @@ constexpr NamedScene kScenes[] = {
     {"basementReload", Make<BasementReload>},
 
     // Menus and stories
+    {"menu", Make<Menu>},
+    {"credit", Make<Credit>},
+    {"follow", Make<Follow>},
+    {"levelselect", Make<LevelSelect>},
+    {"talk", Make<TalkScene, Talk>},
+    {"talkFinal1", Make<TalkScene, TalkFinal1>},
+    {"talkFinal2", Make<TalkScene, TalkFinal2>},
 
     // The basement
     {"basement", Make<Basement, Room1>},

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "app/collectors.h"
 #include "engine/stage.h"
 
 namespace orvik {
@@ -22,6 +24,12 @@ struct BuildSettings {
     std::string AdProvider;
     std::string BannerUnit;  // adverts count as set up when this is not empty
     std::string InterstitialUnit;
+    std::string MicroblogUrl;
+    std::string SocialUrl;
+    std::string FeedbackAddress;
+    std::string SoundAuthorUrl;
+    std::array<std::string, kCollectors.size()> CollectorUrls;
+    std::string WallpaperUrl;
 };
 
 // The settings that this build was configured with.

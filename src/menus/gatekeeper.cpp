@@ -1,0 +1,79 @@
+#include "menus/gatekeeper.h"
+
+#include "app/jed_dialog.h"
+#include "menus/world_terms.h"
+
+namespace orvik {
+namespace {
+
+constexpr Milliseconds kMoveTime = 500ms;
+constexpr Milliseconds kReadingTime = 4000ms;
+constexpr double kDimmed = 0.6;
+constexpr double kParkedY = 2 * kContent.height;
+constexpr double kMessageSize = 8, kOfferSize = 7;
+constexpr Vec2 kMessageOffset{13, 2};
+
+}  // namespace
+
+Gatekeeper::Gatekeeper(GameScene& scene, Callback on_closed, std::function<void(int)> on_accepted)
+    : scene_(scene), on_closed_(std::move(on_closed)), on_accepted_(std::move(on_accepted)) {
+    const JedDialog look(scene);
+    Gray = scene.Root().AddRect(
+        {.size = {1000, 1000}, .at = scene.Stage().Centre(), .color = kBlack, .alpha = 0});
+    Jead = look.AddPortrait();
+    Jead->SetY(kParkedY);
+    CommentBox = look.AddBox();
+
+    const double money = scene.app.stores.money.Get();
+    for (int world = kFirstLockedWorld; world <= kWorldCount; ++world)
+        ComJText[world] = {.requirement = look.AddMessage(ComJ(world), kMessageSize, kMessageOffset),
+                           .shortfall = look.AddMessage(ComJNE(world, money), kMessageSize, kMessageOffset),
+                           .offer = look.AddMessage(ComJE(world), kOfferSize, kMessageOffset)};
+
+    OptionY = look.AddAnswer("Yes", {-20, 12});
+    OptionY->OnTap([this] { Accept(); });
+    OptionN = look.AddAnswer("No", {50, 12});
+    OptionN->OnTap([this] { RejectB(); });
+}
+
+void Gatekeeper::JedInfoP(int world) {
+    levelB = world;
+    Open({ComJText.at(world).offer, OptionY, OptionN}, [this] { RejectBut = true; });
+}
+
+void Gatekeeper::Tell(const Handle<Text>& message) {
+    Open({message}, [this] { scene_.After(kReadingTime, [this] { ByeJed(); }); });
+}
+
+void Gatekeeper::Open(std::vector<Handle<Text>> words, Callback on_risen) {
+    words_ = std::move(words);
+    scene_.Tween(*Gray, {.alpha = kDimmed}, kMoveTime);
+    scene_.Tween(*Jead, {.y = JedDialog(scene_).PortraitPlace().y}, kMoveTime, [this, on_risen] {
+        FadeSpeech(1);
+        on_risen();
+    });
+}
+
+void Gatekeeper::FadeSpeech(double alpha) {
+    scene_.Tween(*CommentBox, {.alpha = alpha}, kMoveTime);
+    for (const auto& text : words_) scene_.Tween(*text, {.alpha = alpha}, kMoveTime);
+}
+
+void Gatekeeper::ByeJed() {
+    RejectBut = false;
+    scene_.Tween(*Gray, {.alpha = 0}, kMoveTime, on_closed_);
+    scene_.Tween(*Jead, {.y = kParkedY}, kMoveTime);
+    FadeSpeech(0);
+}
+
+void Gatekeeper::Accept() {
+    if (!RejectBut) return;
+    ByeJed();
+    on_accepted_(levelB);
+}
+
+void Gatekeeper::RejectB() {
+    if (RejectBut) ByeJed();
+}
+
+}  // namespace orvik
