@@ -5,10 +5,18 @@
 namespace orvik {
 namespace {
 
-constexpr ImageDef bk{.size = Size{600, 360}, .at = {240, 176}};  // the wall
+constexpr ImageDef bk{.size = Size{600, 360}, .at = {240, 176}};
 constexpr ImageDef kEggBox{.size = Size{40, 40}, .at = kEggSlotPos + Vec2{1, 5}, .alpha = 0};
 constexpr Size kSlotSize{45, 45}, kLockSize{30, 30}, kCheckSize{26, 26};
 constexpr Color kShutDoorTint{0.5, 0.5, 0.5};
+
+// A squarish screen sees past the top of the picture, where its mirror image carries the ceiling on.
+void AddWall(Group& group, const StageMetrics& stage) {
+    const Box wall = group.AddImage("bk.png", bk)->Bounds();
+    if (wall.Top() <= stage.Y0) return;
+    const Vec2 above = wall.centre - Vec2{0, wall.size.height};
+    group.AddImage("bk.png", {.size = wall.size, .at = above})->SetScale(1, -1);
+}
 
 Handle<Image> AddCabinet(Group& group, const Cabinet& cabinet) {
     return group.AddImage(cabinet.file, {.size = cabinet.size, .at = cabinet.at});
@@ -18,7 +26,7 @@ Handle<Image> AddCabinet(Group& group, const Cabinet& cabinet) {
 
 Closet::Closet(GameScene& scene, const BasementRoom& room) : stores_(scene.app.stores), room_(room) {
     Group& group = scene.Root();
-    group.AddImage("bk.png", bk);
+    AddWall(group, scene.Stage());
     door_ = AddCabinet(group, room.doorArt);
     AddCabinet(group, room.caseArt);
     for (const Slot& slot : room.slots)
