@@ -56,13 +56,20 @@ void Basement::showShoe(const Slot& slot) {
 
     ButtonWork2 = false;
     if (state != ShoeState::Worn) ShoeBig(slot);
-    if (state == ShoeState::Owned) return jed_.AskToPutOn(slot.pair);
-    if (state == ShoeState::NotOwned && app.stores.money.Get() >= slot.price) return jed_.AskToBuy(slot.pair);
-
-    if (state == ShoeState::Worn)
+    if (state == ShoeState::Worn) {
         jed_.SayWorn();
-    else
+        CloseSoon();
+    } else if (state == ShoeState::Owned) {
+        jed_.AskToPutOn(slot.pair);
+    } else if (app.stores.money.Get() >= slot.price) {
+        jed_.AskToBuy(slot.pair);
+    } else {
         jed_.SayShortfall(slot.pair);
+        CloseSoon();
+    }
+}
+
+void Basement::CloseSoon() {
     After(kMessageTime, [this] { hideTxt(); });
 }
 

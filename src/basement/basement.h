@@ -18,7 +18,10 @@ private:
 
     // A tap on a slot.
     void showShoe(const Slot& slot);
+    // Holds the pair up and dims the exit.
     void ShoeBig(const Slot& slot);
+    // A message closes by itself; a question waits for its answer.
+    void CloseSoon();
     // Ends a message or a refused question, and gives the controls back.
     void hideTxt();
 
