@@ -11,8 +11,8 @@ namespace {
 constexpr const char* hiComment[] = {"Yo Orvy! What Can I Do\nfor you?", "What's up Orvy, what do\nyou want?",
                                      "Take your pick buddy", "Let me know what you want\nme to send"};
 constexpr char shoeEq[] = "You have these shoes on";
+constexpr double kPlainSize = 10;  // of the greetings and the worn message
 constexpr const char* Decide[] = {"Yes", "No"};
-constexpr double kPlainSize = 10;  // of the three above
 
 // From the centre of the box.
 constexpr Vec2 kLineOffset{12, 0}, kYesOffset{-25, 13}, kNoOffset{55, 13};
@@ -21,14 +21,11 @@ constexpr Milliseconds kGreetingTime = 1500ms, kGreetingFade = 200ms;
 
 }  // namespace
 
-JedPanel::JedPanel(GameScene& scene, const BasementRoom& room) : scene_(scene) {
-    const Vec2 portrait{scene.Stage().X0 + 90, 0.79 * scene.Stage().H};
-    const ImageDef box{.size = Size{301, 69}, .at = {portrait.x + 220, 280}};
-    scene.Root().AddImage("introjed3.png", {.size = Size{190, 180}, .at = portrait});
-    commentBox = scene.Root().AddImage("basecomment.png", box);
-    commentBox2 = scene.Root().AddImage("basecomment.png", box);
-    commentBox2->SetAlpha(0);
-
+JedPanel::JedPanel(GameScene& scene, const BasementRoom& room) : scene_(scene), look_(scene) {
+    look_.AddPortrait();
+    commentBox = look_.AddBox();
+    commentBox2 = look_.AddBox();
+    commentBox->SetAlpha(1);
     hiTxt = AddLine({scene.Chance().OneOf(hiComment), kPlainSize});
     hiTxt->SetAlpha(1);
     scene.After(kGreetingTime, [this] { welcome(kGreetingFade); });
@@ -48,23 +45,11 @@ JedPanel::JedPanel(GameScene& scene, const BasementRoom& room) : scene_(scene) {
 }
 
 Handle<Text> JedPanel::AddLine(const Line& line) {
-    return scene_.Root().AddText(line.text, {.size = line.size,
-                                             .at = commentBox->Position() + kLineOffset,
-                                             .color = kBlack,
-                                             .alpha = 0,
-                                             .wrap_width = scene_.Stage().W,
-                                             .align = Align::Centre});
+    return look_.AddMessage(line.text, line.size, kLineOffset);
 }
 
 JedPanel::Answers JedPanel::AddAnswers() {
-    const auto add = [this](const char* word, Vec2 offset) {
-        return scene_.Root().AddText(word, {.size = kPlainSize,
-                                            .at = commentBox->Position() + offset,
-                                            .color = kBlack,
-                                            .alpha = 0,
-                                            .stretch = {.height = 50}});
-    };
-    return {add(Decide[0], kYesOffset), add(Decide[1], kNoOffset)};
+    return {look_.AddAnswer(Decide[0], kYesOffset), look_.AddAnswer(Decide[1], kNoOffset)};
 }
 
 void JedPanel::Say(std::vector<Handle<Text>> words) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/app.h"
+#include "app/jed_dialog.h"
 #include "basement/basement_room.h"
 
 namespace orvik {
@@ -35,8 +36,9 @@ private:
     void welcome(Milliseconds time);
 
     Scene& scene_;
-    Handle<Image> commentBox, commentBox2;                   // behind the greeting; behind all else
-    Handle<Text> hiTxt;                                      // the greeting
+    JedDialog look_;
+    Handle<Image> commentBox, commentBox2;  // the greeting's box, and that of all other words
+    Handle<Text> hiTxt;                     // the greeting
     std::map<int, Handle<Text>> buyTxtC, buyTxtB, buyTxtOn;  // by pair: the shortfall and the two questions
     Handle<Text> buyTxt3;                                    // the worn message
     std::vector<Handle<Text>> said_;
