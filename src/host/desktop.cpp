@@ -82,9 +82,12 @@ void Desktop::React(const SDL_Event& event, Engine& engine) {
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: SetSuspended(true, engine); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: SetSuspended(false, engine); break;
+            unfocused_ = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+            SetSuspended(unfocused_, engine);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetSuspended(true, engine); break;
+        case SDL_WINDOWEVENT_RESTORED: SetSuspended(unfocused_, engine); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (suspended_) Show(engine);

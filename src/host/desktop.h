@@ -41,6 +41,7 @@ private:
     LocalLeaderboards leaderboards_;
     SystemLinks links_;
     Device device_;
+    bool unfocused_ = false;  // a window that is restored without the focus sleeps on
     bool suspended_ = false;
     bool closed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "host/file_saves.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace orvik {
 
@@ -10,7 +11,10 @@ void FileSaves::WriteSave(std::string_view name, double value) {
 }
 
 std::string FileSaves::ReadSave(std::string_view name) {
-    return files_.Read(name).value_or(std::string(kEmpty));
+    const std::string text = files_.Read(name).value_or("");
+    double value = 0;
+    const bool is_number = std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+    return is_number && std::isfinite(value) ? text : std::string(kEmpty);
 }
 
 }  // namespace orvik

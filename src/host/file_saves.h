@@ -4,7 +4,7 @@
 
 namespace orvik {
 
-// The save service: each value is a file that holds its number as text.
+// The save service: each value is a file that holds its number as text. A damaged one reads as empty.
 class FileSaves : public SaveService {
 public:
     explicit FileSaves(std::filesystem::path folder) : files_(std::move(folder)) {}

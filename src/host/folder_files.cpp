@@ -60,6 +60,8 @@ bool FolderFiles::Write(std::string_view name, std::string_view text) {
     folder.Lock();
 
     const fs::path path = folder_ / name, draft = fs::path(path) += ".new";
+    // Renaming would replace even a file that this user may not touch, and so lose what could not be read.
+    if (access(path.c_str(), R_OK | W_OK) != 0 && errno != ENOENT) return false;
     if (OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).WriteToDisk(text)) {
         fs::rename(draft, path, error);
         if (!error) return true;

@@ -30,16 +30,20 @@ std::optional<Touch> FromKey(const SDL_KeyboardEvent& event, const StageMetrics&
 
 std::optional<Touch> TouchFrom(const SDL_Event& event, const StageMetrics& stage, SDL_Point window) {
     const Viewport viewport(stage, window.x, window.y);
+    const auto touch = [&](int finger, TouchPhase phase, double x, double y) -> std::optional<Touch> {
+        if (phase == TouchPhase::Began && !viewport.Shows({x, y})) return std::nullopt;
+        return Touch{finger, phase, viewport.ToStage({x, y})};
+    };
     // SDL makes up mouse events for touches and touches for the mouse; each counts only as itself.
     const auto mouse = [&](TouchPhase phase, const auto& source, bool is_left) -> std::optional<Touch> {
         if (source.which == SDL_TOUCH_MOUSEID || !is_left) return std::nullopt;
-        return Touch{kMouseFinger, phase, viewport.ToStage(source.x, source.y)};
+        return touch(kMouseFinger, phase, source.x, source.y);
     };
     const auto finger = [&](TouchPhase phase) -> std::optional<Touch> {
         const SDL_TouchFingerEvent& source = event.tfinger;
         if (source.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
-        return Touch{static_cast<int>(source.fingerId & SDL_MAX_SINT32), phase,
-                     viewport.ToStage(source.x * window.x, source.y * window.y)};
+        return touch(static_cast<int>(source.fingerId & SDL_MAX_SINT32), phase, source.x * window.x,
+                     source.y * window.y);
     };
 
     switch (event.type) {

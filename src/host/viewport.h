@@ -23,11 +23,20 @@ public:
     const SDL_Rect& Area() const { return area_; }
     // Pixels to the stage unit.
     double Scale() const { return scale_; }
-    Vec2 ToStage(double x, double y) const {
-        return stage_.Origin() + Vec2{x - area_.x, y - area_.y} * (1 / scale_);
+    // False on the bars and outside the window.
+    bool Shows(Vec2 in_window) const { return in_window == Nearest(in_window); }
+    // A point beside the game's screen counts as the nearest one on it.
+    Vec2 ToStage(Vec2 in_window) const {
+        const Vec2 near = Nearest(in_window);
+        return stage_.Origin() + Vec2{near.x - area_.x, near.y - area_.y} * (1 / scale_);
     }
 
 private:
+    Vec2 Nearest(Vec2 point) const {
+        return {std::clamp<double>(point.x, area_.x, area_.x + area_.w),
+                std::clamp<double>(point.y, area_.y, area_.y + area_.h)};
+    }
+
     StageMetrics stage_;
     double scale_;
     SDL_Rect area_{};

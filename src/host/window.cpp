@@ -14,8 +14,10 @@ namespace {
 
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Left to itself, SDL settles for a driver that shows nothing.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    // Left to itself, SDL settles for a driver that shows nothing. Wayland complains aloud when it is tried
+    // without the folder that its sockets are in.
+    const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(std::string("there is no display (") + SDL_GetError() + ")");
 }
 
