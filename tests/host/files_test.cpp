@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "host/file_saves.h"
+#include "host/folders.h"
+#include "host/local_leaderboards.h"
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SavedFiles : public testing::Test {
+protected:
+    std::ptrdiff_t FileCount() const { return std::distance(fs::directory_iterator(folder.Path()), {}); }
+
+    // Does `work` in a process of its own, and tells whether that lived to return true.
+    static bool Apart(const std::function<bool()>& work) {
+        const pid_t child = fork();
+        if (child == 0) _exit(work() ? 0 : 1);
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status == 0;
+    }
+
+    // From now on, a file that grows beyond `bytes` fails there, after a call of `on_reaching`.
+    static void LimitFiles(rlim_t bytes, void (*on_reaching)(int)) {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, on_reaching);
+    }
+
+    TemporaryFolder folder;
+    FolderFiles files{folder.Path()};
+    FileSaves saves{folder.Path()};
+};
+
+TEST_F(SavedFiles, AWriteThatFailsPartWaySaysSoAndLeavesTheOldFileWhole) {
+    files.Write("money.txt", "the old text");
+    saves.WriteSave("best.txt", 1234.5);
+    EXPECT_TRUE(Apart([this] {
+        LimitFiles(3, SIG_IGN);
+        saves.WriteSave("best.txt", 6789.5);
+        return !files.Write("money.txt", "the new text");
+    }));
+    EXPECT_EQ(files.Read("money.txt"), "the old text");
+    EXPECT_EQ(saves.ReadSave("best.txt"), "1234.5");
+    EXPECT_EQ(FileCount(), 2);
+}
+
+TEST_F(SavedFiles, KilledAtEveryByteOfAWriteTheOldTextStaysAndTheNextWriteClearsUp) {
+    const std::string text = "a text that is never finished";
+    files.Write("money.txt", "old");
+    for (rlim_t byte = 0; byte < text.size(); ++byte) {
+        EXPECT_FALSE(Apart([&] {
+            LimitFiles(byte, [](int) { raise(SIGKILL); });
+            files.Write("money.txt", text);
+            return true;
+        }));
+        EXPECT_EQ(files.Read("money.txt"), "old");
+    }
+    EXPECT_TRUE(files.Write("money.txt", "new"));
+    EXPECT_EQ(files.Read("money.txt"), "new");
+    EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(SavedFiles, TwoGamesSavingAtOnceAndKilledAtAnyMomentLeaveOneWholeText) {
+    const std::string texts[] = {std::string(3000, 'a'), std::string(70'000, 'b')};
+    const auto is_whole = [&] { return std::ranges::count(texts, files.Read("money.txt")) == 1; };
+    files.Write("money.txt", texts[0]);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<pid_t> games;
+        for (const std::string& text : texts)
+            if (games.emplace_back(fork()) == 0)
+                while (true) files.Write("money.txt", text);
+        for (int look = 0; look < 10 * round; ++look) EXPECT_TRUE(is_whole());
+        for (const pid_t game : games) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+        }
+        ASSERT_TRUE(is_whole());
+    }
+}
+
+TEST_F(SavedFiles, AFileThatTheUserMayNotOpenIsNotReplaced) {
+    files.Write("money.txt", "progress");
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(folder.Path() / "money.txt", fs::perms::none);
+    EXPECT_TRUE(Apart([this] {
+        constexpr uid_t kNobody = 65534;  // root may open anything
+        return (getuid() != 0 || setuid(kNobody) == 0) && !files.Write("money.txt", "");
+    }));
+    EXPECT_EQ(fs::file_size(folder.Path() / "money.txt"), 8u);
+}
+
+TEST_F(SavedFiles, TheSaveServiceGivesBackTheExactNumberOrEmpty) {
+    EXPECT_EQ(saves.ReadSave("best.txt"), "empty");
+    for (const double value : {0.0, 2000.0 / 3, -1.7e308}) {
+        saves.WriteSave("best.txt", value);
+        EXPECT_EQ(std::stod(FileSaves(folder.Path()).ReadSave("best.txt")), value);
+    }
+    for (const char* damaged : {"", "far", "nan", "inf", "1e999"}) {
+        files.Write("best.txt", damaged);
+        EXPECT_EQ(saves.ReadSave("best.txt"), "empty") << damaged;
+    }
+}
+
+TEST_F(SavedFiles, TheLeaderboardsKeepEachCategorysBest) {
+    files.Write(LocalLeaderboards::kFile, R"({"enemy": "damaged", "land1": 7})");
+    for (const double score : {3, 12, 5}) LocalLeaderboards(files).SetHighScore("enemy", score);
+    EXPECT_THAT(files.Read(LocalLeaderboards::kFile).value(),
+                testing::AllOf(testing::HasSubstr(R"("enemy": 12)"), testing::HasSubstr(R"("land1": 7)")));
+}
+
+}  // namespace
+}  // namespace orvik
