@@ -12,6 +12,12 @@
 #include "menus/level_select.h"
 #include "menus/menu.h"
 #include "menus/talk_scene.h"
+#include "runner/runner_scene.h"
+#include "vehicles/bounce.h"
+#include "vehicles/level1.h"
+#include "vehicles/level2.h"
+#include "vehicles/level3.h"
+#include "worlds/worlds.h"
 
 namespace orvik {
 namespace {
@@ -46,6 +52,17 @@ constexpr NamedScene kScenes[] = {
     {"basementChange", Make<BasementChange>},
 
     // The worlds
+    {"game", Make<RunnerScene, World1>},
+    {"game2", Make<RunnerScene, World2>},
+    {"game3", Make<RunnerScene, World3>},
+    {"game4", Make<RunnerScene, World4>},
+    {"game5", Make<RunnerScene, World5>},
+
+    // The test levels and the way out of them
+    {"Code for Vehicle and Other Stuff.game1", Make<TestLevel1>},
+    {"Code for Vehicle and Other Stuff.game2", Make<TestLevel2>},
+    {"Code for Vehicle and Other Stuff.game3", Make<TestLevel3>},
+    {"fake", Make<Bounce>},
 };
 
 }  // namespace

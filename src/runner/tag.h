@@ -35,6 +35,11 @@ enum class Tag : std::uint8_t {
     PodMachine,
 };
 
+// Touching it is a landing, and leaving it a take-off.
+constexpr bool IsGround(Tag tag) {
+    return tag == Tag::Platform || tag == Tag::Head || tag == Tag::FlyerHead;
+}
+
 // The tag as developers' tools show it.
 constexpr std::string_view NameOf(Tag tag) {
     switch (tag) {

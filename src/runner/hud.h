@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runner/run.h"
+
+namespace orvik {
+
+inline constexpr Color kCoinYellow{0.9, 0.9, 0};
+
+inline std::string Metres(double distance) {
+    return WholeNumber(distance) + "m";
+}
+
+// The distance and the coins of the run, in the screen's upper left corner.
+class Hud {
+public:
+    explicit Hud(Run& run) : run_(run), DistanceText(AddRow(10, kWhite)), CoinText(AddRow(25, kCoinYellow)) {
+        Update();
+    }
+
+    void Update() {
+        DistanceText->SetText(Metres(run_.RunDistance));
+        CoinText->SetText(std::to_string(run_.RunCoins));
+    }
+
+private:
+    Handle<Text> AddRow(double top, Color color) {
+        return run_.root.AddText("", {.size = 12,
+                                      .at = run_.stage.Origin() + Vec2{10, top},
+                                      .color = color,
+                                      .anchor = kAnchorTopLeft});
+    }
+
+    Run& run_;
+    Handle<Text> DistanceText, CoinText;
+};
+
+}  // namespace orvik
