@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 // Exactly this pair is worn, and the runs are told so.
 void ExpectWearing(Shopper& game, int pair) {
@@ -57,6 +58,17 @@ TEST(Shopping, PuttingOnIsFreeAndSilentAndTakesOffAPairOfEitherRoom) {
     EXPECT_EQ(WorthOfCollection(game), worth);
     EXPECT_EQ(game.Coins(), 50);
     EXPECT_THAT(game.TakeCalls("sound"), IsEmpty());
+}
+
+TEST(Shopping, TheNextRunShowsThePairThatWasChosen) {
+    for (int pair = 1; pair <= 30; ++pair) {
+        const Saved saved{{"money", 20000}, {"shoe1", 2}, {pair == 30 ? "shoe2" : "shoe30", 2}};
+        Shopper game(pair > 20 ? "basement2" : "basement", saved);
+        game.Choose(pair);
+        game.app.engine.ShowScene("game", Effect::Crossfade);
+        game.Step();
+        EXPECT_THAT(game.Showing("RunningShoe/aj" + std::to_string(pair - 1) + ".png"), SizeIs(1)) << pair;
+    }
 }
 
 TEST(Shopping, TheTickMovesToAnEarlierSlotAsTheRoomFades) {
