@@ -12,6 +12,7 @@
 #include "menus/level_select.h"
 #include "menus/menu.h"
 #include "menus/talk_scene.h"
+#include "menus/wallpaper.h"
 #include "runner/runner_scene.h"
 #include "vehicles/bounce.h"
 #include "vehicles/level1.h"
@@ -41,6 +42,7 @@ constexpr NamedScene kScenes[] = {
     {"menu", Make<Menu>},
     {"credit", Make<Credit>},
     {"follow", Make<Follow>},
+    {"wallpaper", Make<Wallpaper>},
     {"levelselect", Make<LevelSelect>},
     {"talk", Make<TalkScene, Talk>},
     {"talkFinal1", Make<TalkScene, TalkFinal1>},

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/clock.h"
+#include "engine/draw_list.h"
 #include "engine/geometry.h"
 
 // What the game asks of the device that it runs on. Listeners are called on the game's thread, between steps.
@@ -100,6 +102,28 @@ public:
     virtual void Open(std::string_view url) = 0;
 };
 
+// A picture on its way from the web. Dropping it ends the transfer and removes the file.
+class Download : public Service {
+public:
+    enum class State { Running, Failed, Arrived };
+
+    virtual State GetState() const = 0;
+    // Once the picture has arrived: the name to show it by.
+    virtual std::string File() const = 0;
+};
+
+class Downloads : public Service {
+public:
+    // Returns at once. The picture is stored as `name` in a temporary folder.
+    virtual std::unique_ptr<Download> FetchPicture(std::string_view url, std::string_view name) = 0;
+};
+
+class PhotoLibrary : public Service {
+public:
+    // Adds a photo of what `list` draws in a region of the stage, or nothing and returns false.
+    virtual bool Save(const DrawList& list, Box region) = 0;
+};
+
 struct Device {
     std::string architecture;  // of the processor
     Console& console;
@@ -110,6 +134,8 @@ struct Device {
     Advertising& adverts;
     Leaderboards& leaderboards;
     Links& links;
+    Downloads& downloads;
+    PhotoLibrary& photos;
 };
 
 }  // namespace orvik

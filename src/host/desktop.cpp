@@ -37,8 +37,9 @@ Desktop::Desktop(const char* title, Size screen_pixels, const StageMetrics& stag
       adverts_(pictures_, stage),
       leaderboards_(documents_),
       links_(console_),
-      device_{Architecture(), console_, pictures_,     mixer_, documents_,
-              saves_,         adverts_, leaderboards_, links_} {
+      photos_(PicturesFolder(), pictures_),
+      device_{Architecture(), console_,      pictures_, mixer_,     documents_, saves_,
+              adverts_,       leaderboards_, links_,    downloads_, photos_} {
     CatchSignals();
 }
 

@@ -6,8 +6,10 @@
 #include "host/local_adverts.h"
 #include "host/local_leaderboards.h"
 #include "host/mixer.h"
+#include "host/photo_folder.h"
 #include "host/renderer.h"
 #include "host/system_links.h"
+#include "host/web_downloads.h"
 #include "host/window.h"
 
 namespace orvik {
@@ -40,6 +42,8 @@ private:
     LocalAdverts adverts_;
     LocalLeaderboards leaderboards_;
     SystemLinks links_;
+    WebDownloads downloads_;
+    PhotoFolder photos_;
     Device device_;
     bool unfocused_ = false;  // a window that is restored without the focus sleeps on
     bool suspended_ = false;

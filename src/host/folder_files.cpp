@@ -19,8 +19,10 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {
-        if (descriptor_ >= 0) close(descriptor_);
+        if (IsOpen()) close(descriptor_);
     }
+
+    bool IsOpen() const { return descriptor_ >= 0; }
 
     // Held until the file is closed.
     void Lock() const { flock(descriptor_, LOCK_EX); }
@@ -68,6 +70,20 @@ bool FolderFiles::Write(std::string_view name, std::string_view text) {
     }
     fs::remove(draft, error);
     return false;
+}
+
+std::optional<fs::path> FolderFiles::WriteNew(const std::string& stem, const std::string& extension,
+                                              std::string_view text) {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    for (int number = 1;; ++number) {
+        const fs::path path = folder_ / (stem + std::to_string(number) + extension);
+        const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
+        if (!file.IsOpen() && errno == EEXIST) continue;
+        if (file.WriteToDisk(text)) return path;
+        if (file.IsOpen()) fs::remove(path, error);
+        return std::nullopt;
+    }
 }
 
 }  // namespace orvik

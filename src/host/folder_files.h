@@ -14,6 +14,10 @@ public:
 
     std::optional<std::string> Read(std::string_view name) override;
     bool Write(std::string_view name, std::string_view text) override;
+    // Writes a file under the first free name of `stem`, a number from 1 and `extension`, and returns its
+    // path. It replaces nothing, and leaves nothing behind if it fails.
+    std::optional<std::filesystem::path> WriteNew(const std::string& stem, const std::string& extension,
+                                                  std::string_view text);
 
 private:
     std::filesystem::path folder_;

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 namespace orvik {
@@ -37,6 +40,19 @@ fs::path AssetsFolder() {
 fs::path DocumentsFolder() {
     const fs::path data = FromEnvironment("XDG_DATA_HOME");
     return (data.is_absolute() ? data : HomeFolder() / ".local/share") / "orvik";
+}
+
+fs::path PicturesFolder() {
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=", kHome = "$HOME";
+    const fs::path config = FromEnvironment("XDG_CONFIG_HOME");
+    std::ifstream names((config.is_absolute() ? config : HomeFolder() / ".config") / "user-dirs.dirs");
+    for (std::string line, folder; std::getline(names, line);) {
+        if (!line.starts_with(kKey)) continue;
+        std::istringstream(line.substr(kKey.size())) >> std::quoted(folder);
+        if (folder.starts_with(kHome)) folder.replace(0, kHome.size(), HomeFolder());
+        if (folder.starts_with('/')) return folder;
+    }
+    return HomeFolder() / "Pictures";
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -10,6 +10,10 @@ std::filesystem::path AssetsFolder();
 // The user's data folder for the game. It need not exist yet.
 std::filesystem::path DocumentsFolder();
 
+// The folder that the desktop names for the user's pictures, or else "Pictures" at home. It need not exist
+// yet.
+std::filesystem::path PicturesFolder();
+
 // A new folder that only this user can enter, removed with all that it holds at the end. Throws if none can
 // be made.
 class TemporaryFolder {

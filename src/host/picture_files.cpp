@@ -2,26 +2,10 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
+#include "host/picture_header.h"
 
 namespace orvik {
 namespace {
-
-// A PNG gives its size in its first bytes, so it need not be decoded before it is drawn.
-std::optional<Size> PngSize(const std::filesystem::path& path) {
-    constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-    constexpr Uint32 kLargestSide = 16384;
-    struct {
-        char start[kStart.size()];
-        Uint32 width, height;
-    } header{};
-    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
-    const Uint32 width = SDL_SwapBE32(header.width), height = SDL_SwapBE32(header.height);
-    if (std::string_view(header.start, kStart.size()) != kStart || std::min(width, height) == 0 ||
-        std::max(width, height) > kLargestSide)
-        return std::nullopt;
-    return Size{static_cast<double>(width), static_cast<double>(height)};
-}
 
 SdlPtr<SDL_Surface> Placeholder() {
     constexpr int kSide = 48, kSquare = 6;
@@ -50,7 +34,7 @@ PictureFiles::Variant PictureFiles::Find(std::string_view file) const {
 Size PictureFiles::SizeOf(std::string_view file) {
     if (const auto known = sizes_.find(file); known != sizes_.end()) return known->second;
     const Variant variant = Find(file);
-    std::optional<Size> pixels = PngSize(variant.path);
+    std::optional<Size> pixels = ClaimedSize(variant.path);
     if (!pixels) {
         const SdlPtr<SDL_Surface> decoded = Decode(file);
         pixels = Size{static_cast<double>(decoded->w), static_cast<double>(decoded->h)};

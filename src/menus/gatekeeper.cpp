@@ -13,6 +13,11 @@ constexpr double kParkedY = 2 * kContent.height;
 constexpr double kMessageSize = 8, kOfferSize = 7;
 constexpr Vec2 kMessageOffset{13, 2};
 
+// A shortfall of five digits makes a row as wide as the paper, which fits only in the very middle of it.
+Vec2 ShortfallOffset(double shortfall) {
+    return shortfall > 9999 ? Vec2{10, kMessageOffset.y} : kMessageOffset;
+}
+
 }  // namespace
 
 Gatekeeper::Gatekeeper(GameScene& scene, Callback on_closed, std::function<void(int)> on_accepted)
@@ -27,7 +32,8 @@ Gatekeeper::Gatekeeper(GameScene& scene, Callback on_closed, std::function<void(
     const double money = scene.app.stores.money.Get();
     for (int world = kFirstLockedWorld; world <= kWorldCount; ++world)
         ComJText[world] = {.requirement = look.AddMessage(ComJ(world), kMessageSize, kMessageOffset),
-                           .shortfall = look.AddMessage(ComJNE(world, money), kMessageSize, kMessageOffset),
+                           .shortfall = look.AddMessage(ComJNE(world, money), kMessageSize,
+                                                        ShortfallOffset(LevelP(world) - money)),
                            .offer = look.AddMessage(ComJE(world), kOfferSize, kMessageOffset)};
 
     OptionY = look.AddAnswer("Yes", {-20, 12});

@@ -7,8 +7,8 @@ Story Talk() {
     Story story{.exit = RouteCode::Game};
     story.note_entry = [](Stores& stores) { stores.talkOver.Set(1); };
     story.narration =
-        "After one trip too many in a thoroughly worn-out time machine, Orvik wakes up a very long way from "
-        "his beloved sneakers.";
+        "After one joyride too many in a worn-out time machine, Orvik wakes up somewhere a whole universe "
+        "away from his sneakers.";
     story.TalkImgJ = {{"introjed1.png"}, {"introjed2.png"}, {"introjed3.png"}};
     story.TalkImgO = {{"introorvik1.png"}, {"introorvik2.png"}, {"introorvik3.png"}, {"introorvik4.png"}};
     story.commentTalk = {

@@ -45,7 +45,7 @@ TEST_F(SavedFiles, AWriteThatFailsPartWaySaysSoAndLeavesTheOldFileWhole) {
     EXPECT_TRUE(Apart([this] {
         LimitFiles(3, SIG_IGN);
         saves.WriteSave("best.txt", 6789.5);
-        return !files.Write("money.txt", "the new text");
+        return !files.Write("money.txt", "the new text") && !files.WriteNew("photo", ".png", "a picture");
     }));
     EXPECT_EQ(files.Read("money.txt"), "the old text");
     EXPECT_EQ(saves.ReadSave("best.txt"), "1234.5");
@@ -114,6 +114,23 @@ TEST_F(SavedFiles, TheLeaderboardsKeepEachCategorysBest) {
     for (const double score : {3, 12, 5}) LocalLeaderboards(files).SetHighScore("enemy", score);
     EXPECT_THAT(files.Read(LocalLeaderboards::kFile).value(),
                 testing::AllOf(testing::HasSubstr(R"("enemy": 12)"), testing::HasSubstr(R"("land1": 7)")));
+}
+
+TEST_F(SavedFiles, PhotosGoWhereTheDesktopKeepsPictures) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"", "/home/jed/Pictures"},
+        {"XDG_MUSIC_DIR=\"/music\"\nXDG_PICTURES_DIR=\"$HOME/My Snaps\"\n", "/home/jed/My Snaps"},
+        {"XDG_PICTURES_DIR=\"/snaps\"\n", "/snaps"},
+        {"XDG_PICTURES_DIR=\"nowhere\"\n", "/home/jed/Pictures"}};
+    for (const auto& names : kCases) {
+        const TemporaryFolder config;
+        FolderFiles(config.Path()).Write("user-dirs.dirs", names.first);
+        EXPECT_TRUE(Apart([&] {
+            setenv("HOME", "/home/jed", 1);
+            setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+            return PicturesFolder() == names.second;
+        })) << names.first;
+    }
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::vector<Handle<Text>> TextsShowing(const std::vector<Handle<DisplayObject>>&
 
 BuildSettings HarnessOptions::PlainSettings() {
     BuildSettings plain = ConfiguredSettings();
-    plain.TargetStore = plain.BannerUnit = plain.InterstitialUnit = "";
+    plain.TargetStore = plain.BannerUnit = plain.InterstitialUnit = plain.WallpaperUrl = "";
     return plain;
 }
 
@@ -74,8 +74,10 @@ Harness::Harness(HarnessOptions options)
       adverts_(calls_, pictures_, StageFor(options_.screen)),
       leaderboards_(calls_, documents_),
       links_(calls_),
-      device_{Architecture(), console_, pictures_,     audio_, documents_,
-              saves_,         adverts_, leaderboards_, links_},
+      downloads_(options_.fetch_limits),
+      photos_(calls_, data_ / "photos", pictures_),
+      device_{Architecture(), console_,      pictures_, audio_,     documents_, saves_,
+              adverts_,       leaderboards_, links_,    downloads_, photos_},
       app(device_, options_.settings, options_.screen, options_.seed) {
     CheckSceneName(options_.scene);
     AddScenes(app);

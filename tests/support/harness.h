@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "host/folders.h"
 #include "host/renderer.h"
+#include "host/web_downloads.h"
 #include "support/recorders.h"
 
 namespace orvik {
@@ -17,9 +18,10 @@ struct HarnessOptions {
     Size screen{960, 640};
     std::filesystem::path data;  // the documents folder; a fresh temporary one unless given
     BuildSettings settings = PlainSettings();
+    FetchLimits fetch_limits;
     bool echo_console = false;
 
-    // The build's settings, with neither adverts nor leaderboards.
+    // The build's settings, with no adverts, no leaderboards and no wallpaper to fetch from the web.
     static BuildSettings PlainSettings();
     HarnessOptions& WithAdverts();
     HarnessOptions& WithLeaderboards();
@@ -81,6 +83,8 @@ private:
     RecordedAdverts adverts_;
     RecordedLeaderboards leaderboards_;
     RecordedLinks links_;
+    WebDownloads downloads_;
+    RecordedPhotos photos_;
     Device device_;
     std::optional<Offscreen> offscreen_;
 

@@ -52,4 +52,10 @@ void RecordedLeaderboards::SetHighScore(std::string_view category, double value)
     LocalLeaderboards::SetHighScore(category, value);
 }
 
+bool RecordedPhotos::Save(const DrawList& list, Box region) {
+    const auto file = Write(list, region);
+    if (file) calls_.push_back({"photo", file->string()});
+    return file.has_value();
+}
+
 }  // namespace orvik

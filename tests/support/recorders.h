@@ -6,6 +6,7 @@
 #include "host/file_saves.h"
 #include "host/local_adverts.h"
 #include "host/local_leaderboards.h"
+#include "host/photo_folder.h"
 
 // The device's services as the harness has them: each notes what it is asked, and those that need no
 // hardware then do what they do in the real game.
@@ -84,6 +85,18 @@ public:
     RecordedLeaderboards(Calls& calls, Files& documents) : LocalLeaderboards(documents), calls_(calls) {}
 
     void SetHighScore(std::string_view category, double value) override;
+
+private:
+    Calls& calls_;
+};
+
+// Notes only the photos that were written.
+class RecordedPhotos : public PhotoFolder {
+public:
+    RecordedPhotos(Calls& calls, std::filesystem::path folder, PictureFiles& pictures)
+        : PhotoFolder(std::move(folder), pictures), calls_(calls) {}
+
+    bool Save(const DrawList& list, Box region) override;
 
 private:
     Calls& calls_;

@@ -13,6 +13,11 @@ Json Number(double value) {
     return value;
 }
 
+// A downloaded picture goes by its name, without its ever-changing folder.
+std::string ShortName(const std::filesystem::path& file) {
+    return file.is_absolute() ? file.filename() : file;
+}
+
 Json Describe(const Body& body) {
     constexpr const char* kTypes[] = {"static", "kinematic", "dynamic"};
     return {{"type", kTypes[static_cast<int>(body.Type())]},
@@ -33,7 +38,7 @@ Json Describe(const DisplayObject& object) {
               {"xScale", Number(object.Scale().x)},
               {"yScale", Number(object.Scale().y)},
               {"rotation", Number(object.Get(Property::Rotation))}};
-    if (!FileOf(object).empty()) json.update({{"kind", "image"}, {"file", FileOf(object)}});
+    if (!FileOf(object).empty()) json.update({{"kind", "image"}, {"file", ShortName(FileOf(object))}});
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
         json.update(
             {{"kind", "sprite"}, {"sequence", sprite->CurrentSequence().name}, {"frame", sprite->Frame()}});

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     options.add_option("--seed", setup.seed, "The seed of all chance")->capture_default_str();
     options.add_option("--store", setup.settings.TargetStore,
                        "The app store; 'apple' signs in to the leaderboards");
+    options.add_option("--wallpaper-url", setup.settings.WallpaperUrl, "Where the wallpaper comes from")
+        ->capture_default_str();
     options.add_flag_callback(
         "--ads", [&] { setup.WithAdverts(); }, "Set the adverts up");
 

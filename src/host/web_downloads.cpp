@@ -1,0 +1,62 @@
+#include "host/web_downloads.h"
+
+#include <SDL_image.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "host/folders.h"
+#include "host/picture_header.h"
+#include "host/sdl.h"
+
+namespace orvik {
+namespace {
+
+constexpr double kLargestSide = 4096;
+
+// The size is checked first, since a small file can unpack to a huge picture.
+bool IsFitToShow(const std::filesystem::path& path) {
+    const std::optional<Size> size = ClaimedSize(path);
+    return size && std::max(size->width, size->height) <= kLargestSide &&
+           SdlPtr<SDL_Surface>(IMG_Load(path.c_str()));
+}
+
+class WebDownload : public Download {
+public:
+    WebDownload(std::string url, std::string name, const FetchLimits& limits)
+        : worker_([=, this](std::stop_token stop) {
+              const std::optional<std::string> body = Fetch(url, limits, stop);
+              state_ = body && Keep(name, *body) ? State::Arrived : State::Failed;
+          }) {}
+
+    State GetState() const override { return state_; }
+    std::string File() const override { return file_; }
+
+private:
+    bool Keep(const std::string& name, const std::string& body) {
+        try {
+            file_ = folder_.emplace().Path() / name;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        const bool written = (std::ofstream(file_, std::ios::binary) << body << std::flush).good();
+        return written && IsFitToShow(file_);
+    }
+
+    // The worker's alone for as long as the state is Running.
+    std::optional<TemporaryFolder> folder_;
+    std::filesystem::path file_;
+
+    std::atomic<State> state_ = State::Running;
+    std::jthread worker_;  // last, so that it ends before anything it uses
+};
+
+}  // namespace
+
+std::unique_ptr<Download> WebDownloads::FetchPicture(std::string_view url, std::string_view name) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // here, so that two threads never set a decoder up at once
+    return std::make_unique<WebDownload>(std::string(url), std::string(name), limits_);
+}
+
+}  // namespace orvik
