@@ -70,7 +70,7 @@ void Hero::Refill() {
     if (Grounded) JumpEnergy = std::min(JumpEnergy + JumpRefill, JumpEnergyMax);
 }
 
-void Hero::Refresh() {
+void Hero::SetJumpMode() {
     JumpEnergy = JumpEnergyMax;
     Grounded = true;
 }

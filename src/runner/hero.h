@@ -38,8 +38,8 @@ public:
     void TakeOff();
     // Once a frame.
     void Refill();
-    // Gives him full energy, as if he stood on the ground.
-    void Refresh();
+    // Starts his jumps afresh: full energy, as if he stood on the ground.
+    void SetJumpMode();
 
     // He has fallen off the bottom of the stage or been pushed off its side.
     bool IsLost() const;

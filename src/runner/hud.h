@@ -13,11 +13,20 @@ inline std::string Metres(double distance) {
 // The distance and the coins of the run, in the screen's upper left corner.
 class Hud {
 public:
-    explicit Hud(Run& run) : run_(run), DistanceText(AddRow(10, kWhite)), CoinText(AddRow(25, kCoinYellow)) {
+    // The distance stands `indent` further right until the first update.
+    explicit Hud(Run& run, double indent = 0)
+        : run_(run), DistanceText(AddRow(10, kWhite)), CoinText(AddRow(25, kCoinYellow)) {
         Update();
+        DistanceText->SetX(DistanceText->X() + indent);
+    }
+
+    void ToFront() {
+        DistanceText->ToFront();
+        CoinText->ToFront();
     }
 
     void Update() {
+        DistanceText->SetX(CoinText->X());
         DistanceText->SetText(Metres(run_.RunDistance));
         CoinText->SetText(std::to_string(run_.RunCoins));
     }

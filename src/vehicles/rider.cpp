@@ -30,7 +30,7 @@ void Rider::JumpTouch(const Touch& touch) {
     if (Control() == Vehicle::Control::Jump) return hero_.Jump();
 
     // The other controls cost no energy.
-    hero_.Refresh();
+    hero_.SetJumpMode();
     hero_.ShowLanded();
     Control() == Vehicle::Control::Dive ? hero_.GetBody().SetVelocity({0, kDiveSpeed}) : Teleport(touch.at.y);
     hero_.Jolt();
@@ -47,7 +47,7 @@ void Rider::Teleport(double y) {
 }
 
 void Rider::Land() {
-    Control() == Vehicle::Control::Jump ? hero_.Land() : hero_.Refresh();
+    Control() == Vehicle::Control::Jump ? hero_.Land() : hero_.SetJumpMode();
 }
 
 void Rider::TakeMachine(DisplayObject& machine) {
@@ -55,7 +55,7 @@ void Rider::TakeMachine(DisplayObject& machine) {
     vehicle_ = &*std::ranges::find(vehicles_, machine.GetTag(), &Vehicle::machine);
     run_.scene.World().SetGravity({0, vehicle_->gravity});
     hero_.SetGait(vehicle_->gait);
-    if (Control() != Vehicle::Control::Jump) hero_.Refresh();
+    if (Control() != Vehicle::Control::Jump) hero_.SetJumpMode();
 
     const auto arrive = [this] {
         if (vehicle_->arrives_loudly) run_.scene.PlaySound(run_.sounds.Warp2SFX);
@@ -75,7 +75,7 @@ void Rider::EndRide() {
     run_.scene.World().SetGravity({0, Run::kGravity});
     hero_.SetGait(on_foot_);
     hero_.ShowLanded();
-    hero_.Refresh();
+    hero_.SetJumpMode();
     on_ride_end_();
 }
 
