@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "scenes.h"
+#include "support/test_player.h"
 
 namespace orvik {
 namespace {
@@ -69,6 +70,12 @@ Json Run(Harness& game, Words words) {
     if (command == "calls" || command == "look") {
         words.End();
         return command == "look" ? Look(game) : Describe(game.TakeCalls());
+    }
+    if (command == "autoplay") {
+        const TestPlayer::Outcome outcome = TestPlayer(game).PlayTo(words.Amount<double>());
+        Json answer = Status(game);
+        answer.update({{"distance", static_cast<std::int64_t>(outcome.distance)}, {"alive", outcome.alive}});
+        return answer;
     }
 
     if (command == "step") {
