@@ -6,6 +6,9 @@
 namespace orvik {
 namespace {
 
+constexpr double kHeroX = 50;
+constexpr Milliseconds kRearm = 2000ms;
+
 WorldSettings Settings() {
     WorldSettings level = TestLevelSettings();
     level.WorldMusic = 1;
@@ -25,22 +28,25 @@ WorldSettings Settings() {
 }  // namespace
 
 TestLevel1::TestLevel1(App& owner)
-    : TestLevel(owner, Settings(), BodyType::Kinematic), platforms_(run_), enemies_(run_) {
-    Begin({.on_foot = OnFoot(TestHeroSheet()),
-           .hero = {50, platforms_.StartHeight() - Hero::kHeight / 2},
-           .picks = {FormationPicks(coins_, kFormationCount, 2000ms), [this] { coins_.PlaceBattery(); },
-                     2000ms}});
+    : TestLevel(owner,
+                {.settings = Settings(), .ceiling = BodyType::Kinematic, .on_foot = OnFoot(TestHeroSheet())}),
+      platforms_(run_),
+      enemies_(run_) {
+    Begin({kHeroX, platforms_.StartHeight() - Hero::kHeight / 2},
+          {FormationPicks(coins_, kFormationCount, kRearm), [this] { coins_.PlaceBattery(); }, kRearm});
 }
 
 void TestLevel1::MoveGround(double) {
     if (platforms_.IsNextDue()) PlatformSpawner();
 }
 
+// A new platform lands on top of the picture, so what belongs in front of it is raised again.
 void TestLevel1::PlatformSpawner() {
     const Handle<Image> platform = platforms_.Spawn();
-    RaiseHero();
+    hero_.GetSprite().ToFront();
+    rider_.CutIn().ToFront();
     threats_.Roll();
-    enemies_.MaybePutOn(*platform);
+    if (enemies_.MaybePutOn(*platform)) rider_.CutIn().ToFront();
 }
 
 void TestLevel1::CleanUp() {
@@ -53,7 +59,7 @@ void TestLevel1::Meet(DisplayObject& other) {
     if (other.GetTag() != Tag::Enemy) return;
     other.SetVisible(false);
     enemies_.RemoveOldestSprite();
-    EndRun([this] { GetHero().Explode(); });
+    BlowUp();
 }
 
 }  // namespace orvik

@@ -9,6 +9,11 @@ constexpr Milliseconds kRearm = 5000ms;
 // One frame in so many.
 constexpr int kFormationOdds = 6, kMachineOdds = 1001, kAtomOdds = 202;
 
+// The picks that bring a machine in place of coins, and those that run SpawnTick once more.
+constexpr std::pair<int, Tag> kMachinePicks[] = {
+    {2, Tag::BoardMachine}, {7, Tag::UfoMachine}, {11, Tag::TeleporterMachine}};
+constexpr int kTickingPicks[] = {1, 2, 5, 6};
+
 WorldSettings Settings() {
     WorldSettings level = TestLevelSettings();
     level.LayerSet = {
@@ -35,17 +40,15 @@ HazardDef FlyingAtom() {
 }  // namespace
 
 TestLevel2::TestLevel2(App& owner)
-    : TestLevel(owner, Settings(), BodyType::Static),
-      ground_(run_, "platformlvl2.png"),
+    : StripLevel(owner, Settings(), "platformlvl2.png", Vehicles()),
       atom_(run_, FlyingAtom(), ground_.Top()) {
-    Begin({.on_foot = OnTheStrip(), .hero = kAboveTheStrip, .vehicles = Vehicles(), .picks = Picks()});
+    Begin(Picks());
 }
 
 Picker::Rules TestLevel2::Picks() {
     std::vector<Pick> picks = FormationPicks(coins_, kFormationCount, kRearm);
     for (Pick& pick : picks) pick.odds = kFormationOdds;
-    for (const auto& [number, machine] :
-         {std::pair{2, Tag::BoardMachine}, {7, Tag::UfoMachine}, {11, Tag::TeleporterMachine}}) {
+    for (const auto& [number, machine] : kMachinePicks) {
         picks[number - 1].odds = kMachineOdds;
         picks[number - 1].place = [this, tag = machine] {
             coins_.Adopt(AddMachine(run_, tag, coins_.DrawPickupPlace()));
@@ -53,7 +56,7 @@ Picker::Rules TestLevel2::Picks() {
     }
 
     const Callback tick = [this] { SpawnTick(); };
-    for (const int number : {1, 2, 5, 6}) picks[number - 1].place = InTurn(tick, picks[number - 1].place);
+    for (const int number : kTickingPicks) picks[number - 1].place = InTurn(tick, picks[number - 1].place);
     return {picks, InTurn(tick, [this] { coins_.PlaceBattery(); }), kRearm};
 }
 
@@ -66,7 +69,7 @@ void TestLevel2::SpawnTick() {
 void TestLevel2::Meet(DisplayObject& other) {
     if (other.GetTag() != Tag::Enemy) return;
     other.SetVisible(false);
-    EndRun([this] { GetHero().Explode(); });
+    BlowUp();
 }
 
 }  // namespace orvik

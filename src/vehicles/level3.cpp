@@ -3,7 +3,7 @@
 namespace orvik {
 namespace {
 
-constexpr Milliseconds kRearm = 2000ms;
+constexpr Milliseconds kRearm = 2000ms, kMissilePeriod = 3000ms;
 
 WorldSettings Settings() {
     WorldSettings level = TestLevelSettings();
@@ -12,7 +12,7 @@ WorldSettings Settings() {
         {"lvl3back3.png", Size{1024, 256}, 0.5, 70}, {"lvl3back2.png", Size{1024, 256}, 0.5, 80},
         {"lvl3back1.png", Size{1024, 256}, 0.3, 90},
     };
-    level.ThreatKind = Missiles(TestMissile("missle.png"));
+    level.ThreatKind = TestMissiles("missle.png");
     level.ThreatBands = {{.from = 2000, .to = 2099, .alert_delay = 1000ms, .speed = -1000},
                          {.from = 2100, .alert_delay = 1000ms, .speed = -1000}};
     level.FormationRanges = {{{{-10, 120},
@@ -52,31 +52,39 @@ HazardDef SpaceRip() {
 }  // namespace
 
 TestLevel3::TestLevel3(App& owner)
-    : TestLevel(owner, Settings(), BodyType::Static),
-      ground_(run_, "platformlvl3.png"),
+    : StripLevel(owner, Settings(), "platformlvl3.png", AllVehicles()),
       atom_(run_, FlyingAtom(), ground_.Top()),
       koopa_(run_, Koopa(), ground_.Top()),
       rip_(run_, SpaceRip(), ground_.Top()) {
-    Begin({.on_foot = OnTheStrip(), .hero = kAboveTheStrip, .vehicles = AllVehicles(), .picks = Picks()});
+    Begin(Picks());
 }
 
 Picker::Rules TestLevel3::Picks() {
-    const Callback alert = [this] { spawnPlatform(); };
+    // One chance of an alert.
+    const Callback spawnPlatform = [this] {
+        if (run_.RunAlive()) threats_.Roll();
+    };
     const Callback AtomShow = [this] { atom_.Show(); };
     const Callback KoopaShow = [this] { koopa_.Show(); };
     const Callback SpaceRipSpawn = [this] { rip_.Show(); };
-    const Pick koopa_on_foot{KoopaShow, kRearm, /*waits_for_ride_end=*/true, /*after_battery=*/true};
-    const Pick atom_and_alert{.place = InTurn(alert, AtomShow), .rearm = kRearm, .after_battery = true};
+    const Pick koopa_on_foot{
+        .place = KoopaShow, .rearm = kRearm, .waits_for_ride_end = true, .after_battery = true};
+    const Pick atom_and_alert{
+        .place = InTurn(spawnPlatform, AtomShow), .rearm = kRearm, .after_battery = true};
 
     std::vector<Pick> picks = FormationPicks(coins_, 10, kRearm);
-    picks[0].place = InTurn(alert, picks[0].place);
-    picks.insert(picks.end(),
-                 {koopa_on_foot, {AtomShow, kRearm}, {SpaceRipSpawn, kRearm}, {KoopaShow, kRearm}});
-    picks.insert(picks.end(), 2, koopa_on_foot);
-    picks.insert(picks.end(), 4, atom_and_alert);
+    picks[0].place = InTurn(spawnPlatform, picks[0].place);
+    picks.insert(picks.end(), {
+                                  koopa_on_foot,            // 11
+                                  {AtomShow, kRearm},       // 12
+                                  {SpaceRipSpawn, kRearm},  // 13
+                                  {KoopaShow, kRearm},      // 14
+                              });
+    picks.insert(picks.end(), 2, koopa_on_foot);   // 15 and 16
+    picks.insert(picks.end(), 4, atom_and_alert);  // 17 to 20
 
-    const auto start_missiles = [this, alert] {
-        if (run_.RunAlive() && !MissileTimer.IsRunning()) MissileTimer = Every(3000ms, alert);
+    const auto start_missiles = [this, spawnPlatform] {
+        if (run_.RunAlive() && !MissileTimer.IsRunning()) MissileTimer = Every(kMissilePeriod, spawnPlatform);
     };
     return {picks, [this] { coins_.PlaceBattery(); }, kRearm, start_missiles};
 }
@@ -89,12 +97,10 @@ void TestLevel3::MacSpw() {
     if (machinechoice == Tag::None) return;
     machineOk = false;
     const Handle<Sprite> machine = AddMachine(run_, machinechoice, coins_.DrawPickupPlace());
-    const bool queues_apart = machinechoice == Tag::BoardMachine || machinechoice == Tag::UfoMachine;
-    queues_apart ? MachineQueue.Append(machine) : coins_.Adopt(machine);
-}
-
-void TestLevel3::spawnPlatform() {
-    run_.RunAlive() ? threats_.Roll() : MissileTimer.Cancel();
+    if (machinechoice == Tag::BoardMachine || machinechoice == Tag::UfoMachine)
+        MachineQueue.Append(machine);
+    else
+        coins_.Adopt(machine);
 }
 
 void TestLevel3::CleanUp() {
@@ -104,9 +110,14 @@ void TestLevel3::CleanUp() {
 
 void TestLevel3::Meet(DisplayObject& other) {
     if (other.GetTag() == Tag::SpaceRip)
-        EndRun([this] { GetHero().Flatten(); });
+        EndRun([this] { hero_.Flatten(); });
     else if (other.GetTag() == Tag::Enemy || other.GetTag() == Tag::Koopa)
-        EndRun([this] { GetHero().Crumble(1000ms, std::nullopt); });
+        EndRun([this] { hero_.Crumble(1000ms, std::nullopt); });
+}
+
+void TestLevel3::DeadE() {
+    StripLevel::DeadE();
+    MissileTimer.Cancel();
 }
 
 }  // namespace orvik

@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kDiveSpeed = 100;
 constexpr Milliseconds kBlink = 100ms;  // each half of a teleport
+constexpr double kNameSize = 28;        // in the cut-in
 
 std::vector<std::string_view> NamesOf(const std::vector<Vehicle>& vehicles) {
     std::vector<std::string_view> names;
@@ -22,7 +23,7 @@ Rider::Rider(Run& run, Hero& hero, const Gait& on_foot, std::vector<Vehicle> veh
       on_foot_(on_foot),
       vehicles_(std::move(vehicles)),
       on_ride_end_(std::move(on_ride_end)),
-      cut_in_(run, hero, NamesOf(vehicles_), 28),
+      cut_in_(run, hero, NamesOf(vehicles_), kNameSize),
       clock_(run) {}
 
 void Rider::JumpTouch(const Touch& touch) {
@@ -32,7 +33,10 @@ void Rider::JumpTouch(const Touch& touch) {
     // The other controls cost no energy.
     hero_.SetJumpMode();
     hero_.ShowLanded();
-    Control() == Vehicle::Control::Dive ? hero_.GetBody().SetVelocity({0, kDiveSpeed}) : Teleport(touch.at.y);
+    if (Control() == Vehicle::Control::Dive)
+        hero_.GetBody().SetVelocity({0, kDiveSpeed});
+    else
+        Teleport(touch.at.y);
     hero_.Jolt();
 }
 
@@ -47,7 +51,9 @@ void Rider::Teleport(double y) {
 }
 
 void Rider::Land() {
-    Control() == Vehicle::Control::Jump ? hero_.Land() : hero_.SetJumpMode();
+    if (Control() == Vehicle::Control::Jump) return hero_.Land();
+    hero_.SetJumpMode();
+    if (Control() == Vehicle::Control::Dive) hero_.ShowLanded();
 }
 
 void Rider::TakeMachine(DisplayObject& machine) {
@@ -61,10 +67,10 @@ void Rider::TakeMachine(DisplayObject& machine) {
         if (vehicle_->arrives_loudly) run_.scene.PlaySound(run_.sounds.Warp2SFX);
         hero_.ShowLanded();
     };
-    cut_in_.Play({vehicle_->name, vehicle_->name_x, arrive, [this] { StartRide(); }});
+    cut_in_.Play({vehicle_->name, vehicle_->name_x, arrive, [this] { BoardMove3(); }});
 }
 
-void Rider::StartRide() {
+void Rider::BoardMove3() {
     run_.Release();
     if (Control() == Vehicle::Control::Teleport) hero_.GetBody().SetVelocity({});
     clock_.Start([this] { EndRide(); });

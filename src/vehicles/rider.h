@@ -25,7 +25,8 @@ public:
 
 private:
     Vehicle::Control Control() const { return vehicle_ ? vehicle_->control : Vehicle::Control::Jump; }
-    void StartRide();
+    // The cut-in is over and the ride begins.
+    void BoardMove3();
     void EndRide();
     void Teleport(double y);
 

@@ -12,14 +12,7 @@ namespace orvik {
 
 // What the three test levels' settings have in common.
 WorldSettings TestLevelSettings();
-MissileDef TestMissile(std::string file);
-
-// How the hero gets about, and where he starts, in the two levels that have the ground strip.
-Gait OnTheStrip();
-inline constexpr Vec2 kAboveTheStrip{100, 0};
-
-// One thing and then the other.
-Callback InTurn(Callback first, Callback second);
+ThreatMaker TestMissiles(std::string file);
 
 // The frame of the three vehicle test levels, which no scene of the game leads to. A test level is a run
 // without adverts, leaderboards, comments or hints, where a touch anywhere is a jump. It earns coins and
@@ -27,16 +20,17 @@ Callback InTurn(Callback first, Callback second);
 // Begin.
 class TestLevel : public GameScene {
 protected:
-    TestLevel(App& owner, WorldSettings settings, BodyType ceiling);
-
-    struct Start {
+    struct Def {
+        WorldSettings settings;
+        BodyType ceiling;
         Gait on_foot;
-        Vec2 hero;
         std::vector<Vehicle> vehicles;
-        Picker::Rules picks;
     };
-    // Adds the banner, the HUD and the hero, and starts the run.
-    void Begin(Start start);
+
+    TestLevel(App& owner, Def def);
+
+    // Puts the hero in his place, in front of all else, and starts the run.
+    void Begin(Vec2 hero, Picker::Rules picks);
 
     // Every frame until the run ends, during a cut-in too.
     virtual void Tick() {}
@@ -45,15 +39,25 @@ protected:
     virtual void CleanUp() = 0;
     // The hero has touched something of the level's own, which is still visible.
     virtual void Meet(DisplayObject& other) = 0;
+    // Stops what would go on after the end of the run.
+    virtual void DeadE();
 
-    // Ends the run. `death` shows the hero's end.
-    void EndRun(const Callback& death);
-    void RaiseHero() { hero_->GetSprite().ToFront(); }
-    Hero& GetHero() { return *hero_; }
+    // Ends the run. `death`, if given, shows the hero's end.
+    void EndRun(const Callback& death = {});
+    // Ends it with a bang.
+    void BlowUp();
 
     Run run_;
     Coins coins_;
     ThreatCycle threats_;
+    const Gait on_foot_;
+
+    // These make their objects in this order, which is the picture's from back to front.
+    Layers layers_;
+    Hero hero_;
+    Rider rider_;
+    Handle<Rect> JumpArea;
+    Hud hud_;
 
 private:
     void RunFrame();
@@ -61,12 +65,6 @@ private:
     void Displayend();
 
     BestDistance best_;
-    std::optional<Layers> layers_;
-    Handle<Rect> JumpArea;
-    Gait on_foot_;
-    std::optional<Hero> hero_;
-    std::optional<Rider> rider_;
-    std::optional<Hud> hud_;
     std::optional<Picker> picker_;
     std::optional<GameOverPanel> panel_;
     Timer frames_;
