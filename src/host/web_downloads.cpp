@@ -28,6 +28,7 @@ public:
         : worker_([=, this](std::stop_token stop) {
               const std::optional<std::string> body = Fetch(url, limits, stop);
               state_ = body && Keep(name, *body) ? State::Arrived : State::Failed;
+              SDL_TLSCleanup();  // SDL frees its error text by itself only on threads of its own making
           }) {}
 
     State GetState() const override { return state_; }
