@@ -30,6 +30,8 @@ constexpr FaceComment kComments[] = {
      {"Can this\nthing go\nany faster", "I'm recking\nthis s#&%!", "My sneakers\nare getting\nchewed!"}},
 };
 
+constexpr Milliseconds kShoutStay = 7000ms, kCommentStay = 2500ms;
+
 // From the bubble's centre.
 constexpr Vec2 kFaceOffset{-150, 30}, kTextOffset{16, -15};
 
@@ -52,11 +54,12 @@ Comments::Comments(Run& run) : run_(run) {
                                         .wrap_width = run.stage.W,
                                         .align = Align::Centre});
     };
-    messages_.push_back({0, 7000ms, Face[0], add_text(run.chance.OneOf(WordsInsta), 8)});
+    const Handle<Text> TextShout = add_text(run.chance.OneOf(WordsInsta), 8);
+    messages_.push_back({0, kShoutStay, Face[0], TextShout});
     const int randT = run.chance.Between(1, 3);  // which wording all the comments of this run use
     for (std::size_t i = 0; i < Face.size(); ++i)
         messages_.push_back(
-            {kComments[i].from, 2500ms, Face[i], add_text(kComments[i].words[randT - 1], 10)});
+            {kComments[i].from, kCommentStay, Face[i], add_text(kComments[i].words[randT - 1], 10)});
 }
 
 // A run gains well under a metre a frame and the messages lie far apart, so they come one at a time, in

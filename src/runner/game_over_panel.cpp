@@ -16,7 +16,8 @@ GameOverPanel::GameOverPanel(Run& run, double best, const Currency& currency, Ca
     Gray->OnTap([this, leave = std::move(SceneChange)] {
         if (MenuB) leave();
     });
-    pieces_.push_back(run.root.AddRect({.size = {300, 200}, .at = centre, .color = kBlack}));
+    const Handle<Rect> Box = run.root.AddRect({.size = {300, 200}, .at = centre, .color = kBlack});
+    pieces_.push_back(Box);
 
     const auto coins = [&](double amount) { return currency.before + WholeNumber(amount) + currency.after; };
     const std::pair<std::string, TextDef> texts[] = {
@@ -35,7 +36,10 @@ GameOverPanel::GameOverPanel(Run& run, double best, const Currency& currency, Ca
         def.at = centre + def.at;
         pieces_.push_back(run.root.AddText(text, def));
     }
+    Grow();
+}
 
+void GameOverPanel::Grow() {
     for (const auto& piece : pieces_) piece->SetScale(0.1);
     const auto SwitchT = [this] { MenuB = true; };
     const auto Shrink = [this, SwitchT] { ScaleAll(1, SwitchT); };

@@ -20,6 +20,8 @@ public:
     void ToFront();
 
 private:
+    // The entrance: from tiny to oversize, and back to its size.
+    void Grow();
     void ScaleAll(double scale, Callback completion);
 
     Run& run_;

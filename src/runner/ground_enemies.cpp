@@ -5,7 +5,8 @@
 namespace orvik {
 namespace {
 
-constexpr double kWalkingPace = 1.1;  // times the speed of its platform
+constexpr double kWalkingPace = 1.1;    // times the speed of its platform
+constexpr double kStompLineInset = 20;  // how much shorter it is than the sprite is wide
 
 void Disarm(const Handle<DisplayObject>& part) {
     if (!part) return;
@@ -27,11 +28,12 @@ EnemyKind Walker(const std::string& walk_file, double side, const std::string& s
             .shot = Sequence{"AtomDS", {shot_file, {shot_side, shot_side}, 3}, Frames(1, 3), 300ms}};
 }
 
-const EnemyKind* GroundEnemies::MaybePutOn(const DisplayObject& platform) {
+const EnemyKind* GroundEnemies::DrawKind() {
     const std::size_t draw = run_.chance.Between(1, run_.settings.EnemyOdds);
-    if (draw > run_.settings.EnemyKinds.size()) return nullptr;
-    const EnemyKind& kind = run_.settings.EnemyKinds[draw - 1];
+    return draw <= run_.settings.EnemyKinds.size() ? &run_.settings.EnemyKinds[draw - 1] : nullptr;
+}
 
+void GroundEnemies::PutOn(const DisplayObject& platform, const EnemyKind& kind) {
     const Size size = kind.walk.sheet.frame;
     const int room = static_cast<int>((platform.GetSize().width - size.width) / 2);
     const Vec2 at{platform.X() + run_.chance.Between(1, room),
@@ -39,14 +41,14 @@ const EnemyKind* GroundEnemies::MaybePutOn(const DisplayObject& platform) {
     const Vec2 carried = platform.GetBody()->Velocity();
     const Vec2 platformsSpeed2{kWalkingPace * carried.x, carried.y};
 
-    SideQueue.Append(run_.AddSolid({at + kind.side_line, {1, size.height}}, Tag::Enemy, platformsSpeed2));
-    HeadQueue.Append(
-        run_.AddSolid({at + kind.stomp_line, {size.width - 20, 1}}, kind.head_tag, platformsSpeed2));
+    const Box AtomLineBad1{at + kind.side_line, {1, size.height}};  // the side line
+    SideQueue.Append(run_.AddSolid(AtomLineBad1, Tag::Enemy, platformsSpeed2));
+    const Box AtomLine{at + kind.stomp_line, {size.width - kStompLineInset, 1}};
+    HeadQueue.Append(run_.AddSolid(AtomLine, kind.head_tag, platformsSpeed2));
     const Handle<Sprite> AtomChar = run_.root.AddSprite(kind.walk, {.at = at});
     if (kind.mirrored) AtomChar->SetScale(-1, 1);
     run_.AddSensor(*AtomChar, kind.tag, platformsSpeed2);
     AtomQueue.Append(AtomChar);
-    return &kind;
 }
 
 void GroundEnemies::Stomp(DisplayObject& stomp_line) {
@@ -74,8 +76,9 @@ void GroundEnemies::Shoot(Tag touched) {
 
 void GroundEnemies::PlayOnOldest(std::optional<Sequence> EnemyKind::*sequence) {
     const Handle<Sprite> oldest = AtomQueue.Oldest();
+    if (!oldest) return;
     for (const EnemyKind& kind : run_.settings.EnemyKinds)
-        if (oldest && kind.*sequence && IsOfKind(*oldest, kind)) oldest->Play(*(kind.*sequence));
+        if (kind.*sequence && IsOfKind(*oldest, kind)) oldest->Play(*(kind.*sequence));
 }
 
 void GroundEnemies::PauseOldest() {

@@ -14,8 +14,10 @@ class GroundEnemies {
 public:
     explicit GroundEnemies(Run& run) : run_(run) {}
 
-    // Draws whether a new platform carries an enemy, and puts it there. Returns its kind, or null.
-    const EnemyKind* MaybePutOn(const DisplayObject& platform);
+    // Draws the kind of enemy that a new platform carries. Null if it carries none.
+    const EnemyKind* DrawKind();
+    // Puts one somewhere on the right half of the platform, on top of the picture.
+    void PutOn(const DisplayObject& platform, const EnemyKind& kind);
 
     // Both act on the oldest enemy in play, by the rules of the kind that was touched.
     void Stomp(DisplayObject& stomp_line);
@@ -30,8 +32,8 @@ private:
     void PlayOnOldest(std::optional<Sequence> EnemyKind::*sequence);
 
     Run& run_;
-    ObjectQueue<Sprite> AtomQueue;  // the sprites
-    ObjectQueue<> HeadQueue, SideQueue;
+    ObjectQueue<Sprite> AtomQueue;       // the sprites
+    ObjectQueue<> HeadQueue, SideQueue;  // the stomp lines and the side lines
 };
 
 }  // namespace orvik

@@ -1,10 +1,17 @@
 #include "runner/hero.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runner/hero_sheets.h"
 
 namespace orvik {
+namespace {
+
+constexpr double kLostDepth = 50;  // of his centre below the stage
+constexpr int kShakes = 6;
+
+}  // namespace
 
 Hero::Hero(Run& run, const Gait& gait, Vec2 at)
     : run_(run), gait_(&gait), HeroSprite(run.root.AddSprite(gait.landed, {.at = at})) {
@@ -34,9 +41,8 @@ void Hero::Jump() {
 
 void Hero::Jolt() {
     DownJump = true;
-    if (gait_->jolts)
-        run_.scene.Every(
-            0ms, [this] { Shake(); }, 6);
+    const auto shake = [this] { Shake(); };
+    if (gait_->jolts) run_.scene.Every(0ms, shake, kShakes);
 }
 
 // Six of these overlap. The newest always has the last word, so the picture ends where it began.
@@ -76,7 +82,7 @@ void Hero::SetJumpMode() {
 }
 
 bool Hero::IsLost() const {
-    return HeroSprite->X() < run_.settings.FallBound || HeroSprite->Y() > run_.stage.H + 50;
+    return HeroSprite->X() < run_.settings.FallBound || HeroSprite->Y() > run_.stage.H + kLostDepth;
 }
 
 void Hero::Explode() {

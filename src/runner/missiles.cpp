@@ -25,8 +25,9 @@ public:
     }
 
     void Shoot() override {
+        if (!def_.explodes) return MissileQueue.RemoveOldest();
         const Handle<DisplayObject> oldest = MissileQueue.Oldest();
-        if (!oldest || !def_.explodes) return MissileQueue.RemoveOldest();
+        if (!oldest) return;
         Sequence explosion = Boom();
         explosion.name = "BoomFly";
         static_cast<Sprite&>(*oldest).Play(explosion);

@@ -32,13 +32,12 @@ void RideCutIn::Play(Script script) {
     run_.Hold();
     run_.scene.Tween(hero_.GetSprite(), {.alpha = 0, .scale = kTiny}, kVanish);
     run_.scene.PlaySound(run_.sounds.Warp3SFX);
-    FadeStreaks(1, kSweepIn);
+    ChargeF();
     next_step_ = run_.scene.After(kVanish, [this] { BoardMove(); });
 }
 
 void RideCutIn::BoardMove() {
-    run_.scene.Tween(Name(), {.x = script_.name_x, .alpha = 1, .scale = 1}, kSweepIn);
-    run_.scene.Tween(*ChargeHead, {.x = 100, .alpha = 1}, kSweepIn);
+    ChargeBoardF();
     next_step_ = run_.scene.After(kStay, [this] { DelayBoard(); });
 }
 
@@ -46,13 +45,26 @@ void RideCutIn::DelayBoard() {
     run_.scene.Tween(hero_.GetSprite(), {.alpha = 1, .scale = 1}, run_.settings.CutInReturn);
     run_.scene.PlaySound(run_.sounds.Warp2SFX);
     if (script_.on_return) script_.on_return();
-    run_.scene.Tween(Name(), {.x = kOffRight}, 100ms);
-    run_.scene.Tween(*ChargeHead, {.x = kOffRight, .alpha = 0}, 300ms, [this] { MoveBackBoard(); });
+    ChargeBoardoff();
     next_step_ = run_.scene.After(run_.settings.CutInReturn, script_.on_done);
 }
 
+void RideCutIn::ChargeF() {
+    FadeStreaks(1, kSweepIn);
+}
+
+void RideCutIn::ChargeBoardF() {
+    run_.scene.Tween(ChargeBoard(), {.x = script_.name_x, .alpha = 1, .scale = 1}, kSweepIn);
+    run_.scene.Tween(*ChargeHead, {.x = 100, .alpha = 1}, kSweepIn);
+}
+
+void RideCutIn::ChargeBoardoff() {
+    run_.scene.Tween(ChargeBoard(), {.x = kOffRight}, 100ms);
+    run_.scene.Tween(*ChargeHead, {.x = kOffRight, .alpha = 0}, 300ms, [this] { MoveBackBoard(); });
+}
+
 void RideCutIn::MoveBackBoard() {
-    for (DisplayObject* piece : std::initializer_list<DisplayObject*>{&Name(), &*ChargeHead}) {
+    for (DisplayObject* piece : std::initializer_list<DisplayObject*>{&ChargeBoard(), &*ChargeHead}) {
         piece->SetX(kOffLeft);
         piece->SetAlpha(0);
     }
@@ -77,7 +89,7 @@ void RideCutIn::FadeStreaks(double alpha, Milliseconds time) {
     for (const Handle<Image>& streak : Charge.Copies()) run_.scene.Tween(*streak, {.alpha = alpha}, time);
 }
 
-Text& RideCutIn::Name() const {
+Text& RideCutIn::ChargeBoard() const {
     return **std::ranges::find_if(names_,
                                   [this](const auto& name) { return name->GetText() == script_.name; });
 }

@@ -28,11 +28,15 @@ public:
     void ToFront();
 
 private:
-    void BoardMove();
-    void DelayBoard();
-    void MoveBackBoard();
+    void BoardMove();       // the hero is gone
+    void DelayBoard();      // he starts to come back
+    void ChargeF();         // the streaks fade in
+    void ChargeBoardF();    // Jed and the name sweep in
+    void ChargeBoardoff();  // and out on the other side
+    void MoveBackBoard();   // they are parked for the next ride, and the streaks fade
     void FadeStreaks(double alpha, Milliseconds time);
-    Text& Name() const;
+    // The name of the ride that is starting.
+    Text& ChargeBoard() const;
 
     Run& run_;
     Hero& hero_;

@@ -32,7 +32,10 @@ Run::Run(GameScene& owner, WorldSettings world)
 void Run::Enter(Phase phase) {
     if (!RunAlive()) return;
     phase_ = phase;
-    HeroActive() ? scene.World().Start() : scene.World().Pause();
+    if (HeroActive())
+        scene.World().Start();
+    else
+        scene.World().Pause();
 }
 
 double Run::Pace() const {

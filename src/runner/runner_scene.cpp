@@ -5,9 +5,14 @@
 namespace orvik {
 namespace {
 
+constexpr int kSnake = 8;  // the formation after which the next comes sooner
+constexpr Milliseconds kPickWait = 3000ms, kSnakeWait = 2000ms;
+constexpr Milliseconds kDustFade = 500ms;
+constexpr double kBannerFontSize = 20;
+
 std::unique_ptr<RideCutIn> MakeCutIn(Run& run, Hero& hero) {
     if (!run.settings.BoardEnabled) return nullptr;
-    return std::make_unique<RideCutIn>(run, hero, std::vector{HoverBoard::kName}, 20);
+    return std::make_unique<RideCutIn>(run, hero, std::vector{HoverBoard::kName}, kBannerFontSize);
 }
 
 }  // namespace
@@ -24,7 +29,7 @@ RunnerScene::RunnerScene(App& owner, WorldSettings world)
       platforms_(run_),
       hero_(run_, on_foot_, {HoverBoard::kHeroX, platforms_.StartHeight() - Hero::kHeight / 2}),
       front_layers_(run_, Layers::Side::InFront),
-      cut_in_(MakeCutIn(run_, hero_)),
+      ChargeBanner(MakeCutIn(run_, hero_)),
       hints_(run_),
       comments_(run_),
       drift_(run_),
@@ -38,10 +43,12 @@ RunnerScene::RunnerScene(App& owner, WorldSettings world)
       picker_(run_, PickerRules()) {
     app.ads.PreLoad();
     DefaultStores();
-    if (app.stores.muteSound.Get() == 0) PlayMusic(app.sounds.MusicLvl(*run_.settings.WorldMusic));
+    MusicP();
     best_.checkForFile();
-    if (run_.settings.UnlockOnBuild && run_.settings.UnlockByBest) UnlockAt(best_.Get());
+    if (run_.settings.UnlockOnBuild) WorldUnlock();
 
+    // On a very wide screen the first frame already makes a platform, which may bring an alert.
+    threats_.Follow(hero_.GetSprite().Position());
     ConnectControls();
     hero_.GetBody().OnContact(
         [this](ContactPhase phase, DisplayObject& other) { HeroCollision(phase, other); });
@@ -56,15 +63,20 @@ void RunnerScene::DefaultStores() {
     if (!run_.settings.HeroSheets) stores.shoeChange.DefaultToZero();
 }
 
+void RunnerScene::MusicP() {
+    if (app.stores.muteSound.Get() == 0) PlayMusic(app.sounds.MusicLvl(run_.settings.WorldMusic.value()));
+}
+
 void RunnerScene::ConnectControls() {
     app.engine.EnableMultitouch();
     areas_.JumpArea->OnTouch([this](const Touch& touch) {
-        if (hero_.Accepts(touch)) hero_.Jump();
+        JumpTouch(touch);
         return true;
     });
-    if (!cut_in_) return;
+    if (!ChargeBanner) return;
 
-    board_ = std::make_unique<HoverBoard>(run_, hero_, pair_, *cut_in_, hints_, [this] { picker_.Redraw(); });
+    board_ =
+        std::make_unique<HoverBoard>(run_, hero_, pair_, *ChargeBanner, hints_, [this] { picker_.Redraw(); });
     areas_.screenButton3->OnTouch([this](const Touch& touch) {
         board_->BoardActivate(touch);
         return false;
@@ -77,11 +89,14 @@ void RunnerScene::ConnectControls() {
     });
 }
 
+void RunnerScene::JumpTouch(const Touch& touch) {
+    if (hero_.Accepts(touch)) hero_.Jump();
+}
+
 Picker::Rules RunnerScene::PickerRules() {
-    constexpr int kSnake = 8;
-    Picker::Rules rules{FormationPicks(coins_, kFormationCount, 3000ms), [this] { coins_.PlaceBattery(); },
-                        3000ms};
-    rules.picks[kSnake - 1].rearm = 2000ms;
+    Picker::Rules rules{FormationPicks(coins_, kFormationCount, kPickWait), [this] { coins_.PlaceBattery(); },
+                        kPickWait};
+    rules.picks[kSnake - 1].rearm = kSnakeWait;
     return rules;
 }
 
@@ -89,7 +104,7 @@ void RunnerScene::RunFrame() {
     if (run_.settings.FloorDriftOn) drift_.Step();
     comments_.FacesAppear();
     const double shift = run_.TakeShift();
-    if (cut_in_) cut_in_->Scroll(shift);
+    if (ChargeBanner) ChargeBanner->Scroll(shift);
     if (!run_.ScrollHold()) MoveWorld(shift);
     if (run_.HeroActive()) MoveHero();
 }
@@ -126,21 +141,29 @@ void RunnerScene::PlatformSpawner() {
     const Handle<Image> platform = platforms_.Spawn(drift_.Speed());
     hero_.GetSprite().ToFront();
     foreground_.ToFront();
-    if (cut_in_) cut_in_->ToFront();
+    if (ChargeBanner) ChargeBanner->ToFront();
     hints_.ToFront();
     front_layers_.ToFront();
 
     threats_.Roll();
-    if (const EnemyKind* kind = enemies_.MaybePutOn(*platform)) {
-        if (!kind->covers_foreground) foreground_.ToFront();
-        if (cut_in_) cut_in_->ToFront();
-    }
+    if (const EnemyKind* kind = enemies_.DrawKind()) PutEnemyOn(*platform, *kind);
+}
+
+void RunnerScene::PutEnemyOn(const DisplayObject& platform, const EnemyKind& kind) {
+    if (kind.covers_foreground) foreground_.ToFront();
+    enemies_.PutOn(platform, kind);
+    if (!kind.covers_foreground) foreground_.ToFront();
+    if (ChargeBanner) ChargeBanner->ToFront();
 }
 
 void RunnerScene::HeroCollision(ContactPhase phase, DisplayObject& other) {
     if (!run_.RunAlive()) return;
-    if (IsGround(other.GetTag())) phase == ContactPhase::Began ? hero_.Land() : hero_.TakeOff();
-    if (phase == ContactPhase::Ended || !other.IsVisible()) return;
+    if (phase == ContactPhase::Ended) {
+        if (IsGround(other.GetTag())) hero_.TakeOff();
+        return;
+    }
+    if (IsGround(other.GetTag())) hero_.Land();
+    if (!other.IsVisible()) return;
 
     switch (other.GetTag()) {
         case Tag::Coin: coins_.Collect(other); return hud_.Update();
@@ -148,19 +171,28 @@ void RunnerScene::HeroCollision(ContactPhase phase, DisplayObject& other) {
         case Tag::Head:
         case Tag::Head2: return enemies_.Stomp(other);
         case Tag::FlyerHead: return threats_.InFlight().Stomp(other);
-        case Tag::Enemy:
-            other.SetVisible(false);
-            enemies_.PauseOldest();
-            hero_.Crumble(500ms, kDeathSoundLimit);
-            return EndRun();
+        case Tag::Enemy: return DieAtSideLine(other);
         case Tag::Missile:
-        case Tag::FlyerSide:
-            threats_.InFlight().Strike(other);
-            threats_.ForgetAlert();
-            other.GetTag() == Tag::Missile ? hero_.Explode() : hero_.Crumble(500ms, kDeathSoundLimit);
-            return EndRun();
+        case Tag::FlyerSide: return DieByThreat(other);
         default: return;
     }
+}
+
+void RunnerScene::DieAtSideLine(DisplayObject& side_line) {
+    side_line.SetVisible(false);
+    enemies_.PauseOldest();
+    hero_.Crumble(kDustFade, kDeathSoundLimit);
+    EndRun();
+}
+
+void RunnerScene::DieByThreat(DisplayObject& part) {
+    threats_.InFlight().Strike(part);
+    threats_.ForgetAlert();
+    if (part.GetTag() == Tag::Missile)
+        hero_.Explode();
+    else
+        hero_.Crumble(kDustFade, kDeathSoundLimit);
+    EndRun();
 }
 
 bool RunnerScene::Hit(Tag touched) {
@@ -180,8 +212,7 @@ void RunnerScene::EndRun() {
     run_.End();
     areas_.JumpArea->SetAlpha(0);
     if (board_) board_->Clock().Stop();
-    threats_.CallOff();
-    frames_.Cancel();
+    DeadE();
 
     const std::optional<double> EndG = run_.settings.EndDistance;
     if (!EndG || run_.RunDistance < *EndG) return Displayend();
@@ -189,12 +220,20 @@ void RunnerScene::EndRun() {
     ShowScene("talkFinal2", Effect::Crossfade);
 }
 
+void RunnerScene::DeadE() {
+    threats_.CallOff();
+    frames_.Cancel();
+}
+
 void RunnerScene::Displayend() {
     const int AdNum = Chance().Between(1, 3);
-    AdNum == 3 ? app.ads.BannerAdShow() : app.ads.BannerAdShow2();
+    if (AdNum == 3)
+        app.ads.BannerAdShow();
+    else
+        app.ads.BannerAdShow2();
     if (app.loggedIntoGC) SendScores();
-    UnlockAt(run_.RunDistance);
-    if (run_.settings.UnlockByBest) UnlockAt(best_.Get());
+    Unlockit();
+    WorldUnlock();
     panel_.emplace(run_, best_.SaveBest(run_.RunDistance), GameOverPanel::Currency{.after = "C"},
                    [this] { SceneChange(); });
 }

@@ -23,20 +23,34 @@ public:
 
 private:
     void DefaultStores();
+    // Plays the world's music, unless it is switched off.
+    void MusicP();
     void ConnectControls();
+    void JumpTouch(const Touch& touch);
     Picker::Rules PickerRules();
 
     void RunFrame();
     void MoveWorld(double shift);
     void MoveHero();
     void PlatformSpawner();
+    void PutEnemyOn(const DisplayObject& platform, const EnemyKind& kind);
 
     void HeroCollision(ContactPhase phase, DisplayObject& other);
+    void DieAtSideLine(DisplayObject& side_line);
+    void DieByThreat(DisplayObject& part);
+    // A bullet has touched something. Tells whether that was a target.
     bool Hit(Tag touched);
 
     void EndRun();
+    // Stops the run's loop, and the launch that it knows to be pending.
+    void DeadE();
+    // Shows the advert and the panel, and records what the run has earned.
     void Displayend();
     void SendScores();
+    // The two tests that set the next world's distance flag: on the run, and on the stored best if that
+    // counts.
+    void Unlockit() { UnlockAt(run_.RunDistance); }
+    void WorldUnlock() { UnlockAt(run_.settings.UnlockByBest ? best_.Get() : run_.RunDistance); }
     void UnlockAt(double distance);
     void SceneChange();
 
@@ -52,7 +66,8 @@ private:
     Platforms platforms_;
     Hero hero_;
     Layers front_layers_;
-    std::unique_ptr<RideCutIn> cut_in_;  // null, like the board and the gun, in a world without the board
+    std::unique_ptr<RideCutIn>
+        ChargeBanner;  // the cut-in: null, like the board and the gun, in a world without the board
     ControlHints hints_;
     Comments comments_;
 

@@ -13,6 +13,7 @@ WorldSettings World1() {
     world.RequestOrder = {ScoreRequest::kill, ScoreRequest::scorebit, ScoreRequest::Distance};
     world.UnlockStore = 2;
     world.UnlockDistance = 2000;
+    world.UnlockOnBuild = true;
 
     world.SpeedBands = {{0, 15},    {400, 17},  {600, 19},  {1000, 21}, {1500, 23}, {1900, 25},
                         {2300, 27}, {2600, 29}, {3000, 31}, {3400, 33}, {3800, 35}};

@@ -47,6 +47,7 @@ struct FirstPlatformDef {
 
 // One kind of ground enemy. Offsets are from the centre of its sprite.
 struct EnemyKind {
+    // What a stomp does besides taking the stomp line. Only one that vanishes does not walk on.
     enum class Stomped { LosesSideLine, IsDisarmed, Vanishes };
 
     Sequence walk;
@@ -57,7 +58,7 @@ struct EnemyKind {
     Vec2 stomp_line{15, -15};
     Vec2 side_line{0, 10};
     bool mirrored = true;
-    bool covers_foreground = false;
+    bool covers_foreground = false;  // it is drawn in front of the scenery that rushes past
     Stomped after_stomp = Stomped::LosesSideLine;
     bool stomp_counts = false, shot_counts = true;  // in the store `killed`
 };
@@ -94,8 +95,8 @@ struct WorldSettings {
     std::vector<ScoreRequest> RequestOrder;
     std::optional<int> UnlockStore;  // the world whose distance flag a long run sets
     double UnlockDistance = 0;
-    bool UnlockByBest = false;          // a stored best counts as well as the run
-    bool UnlockOnBuild = false;         // and does so before the run starts
+    bool UnlockByBest = false;          // WorldUnlock tests the stored best, not the run
+    bool UnlockOnBuild = false;         // WorldUnlock also runs before the run starts
     std::optional<double> EndDistance;  // a run this long ends in the closing story
     bool PanelReraise = false;          // the game-over panel stays above a missile launched after it
 

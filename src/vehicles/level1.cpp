@@ -46,7 +46,10 @@ void TestLevel1::PlatformSpawner() {
     hero_.GetSprite().ToFront();
     rider_.CutIn().ToFront();
     threats_.Roll();
-    if (enemies_.MaybePutOn(*platform)) rider_.CutIn().ToFront();
+    if (const EnemyKind* kind = enemies_.DrawKind()) {
+        enemies_.PutOn(*platform, *kind);
+        rider_.CutIn().ToFront();
+    }
 }
 
 void TestLevel1::CleanUp() {

@@ -21,9 +21,10 @@ public:
         MissileQueue.Append(flyer);
 
         const Size size = flyer->GetSize();
-        const Box top{at + Vec2{kLineInset, -kLineInset}, {size.width - kLineInset, 1}};
-        FlyerHeadQueue.Append(run_.AddSolid(top, Tag::FlyerHead, velocity));
-        FlyerSideQueue.Append(run_.AddSolid({at, {1, size.height - kLineInset}}, Tag::FlyerSide, velocity));
+        const Box AtomLine{at + Vec2{kLineInset, -kLineInset}, {size.width - kLineInset, 1}};
+        FlyerHeadQueue.Append(run_.AddSolid(AtomLine, Tag::FlyerHead, velocity));
+        const Box AtomLineBad1{at, {1, size.height - kLineInset}};  // the side line
+        FlyerSideQueue.Append(run_.AddSolid(AtomLineBad1, Tag::FlyerSide, velocity));
     }
 
     void Shoot() override {
@@ -35,8 +36,9 @@ public:
         stomp_line.SetVisible(false);
         RemoveOldestLines();
         const Handle<Sprite> oldest = MissileQueue.Oldest();
-        if (oldest) oldest->GetBody()->SetVelocity(kFallVelocity);
-        if (oldest && fall_) oldest->Play(*fall_);
+        if (!oldest) return;
+        oldest->GetBody()->SetVelocity(kFallVelocity);
+        if (fall_) oldest->Play(*fall_);
     }
 
     bool CleanUp() override {

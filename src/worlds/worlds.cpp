@@ -17,7 +17,6 @@ WorldSettings LaterWorld(int number, std::string category) {
     world.UnlockStore = number + 1;
     world.UnlockDistance = 2500;
     world.UnlockByBest = true;
-    world.UnlockOnBuild = true;
     world.PlatformArt = "lvl" + std::to_string(number) + "platform";
     world.ForegroundArt = "lvl" + std::to_string(number) + "foreground.png";
     world.ThreatBands = {{.to = 999, .alert_delay = 1500ms, .speed = -500},
