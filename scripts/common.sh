@@ -13,7 +13,7 @@ test_packages=(
     "${play_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpng-dev libmp3lame-dev
 )
-ci_packages=("${test_packages[@]}" git clang-format xvfb xdotool openbox)
+ci_packages=("${test_packages[@]}" git clang-format xvfb xdotool openbox wmctrl x11-apps)
 
 # Installs those of the packages that are missing. On a system without apt that is left to its owner.
 install_missing() {

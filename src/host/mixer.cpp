@@ -5,8 +5,6 @@
 namespace orvik {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 512;  // 12 ms
 constexpr int kChannels = 32;
 
 }  // namespace

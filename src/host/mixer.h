@@ -14,6 +14,8 @@ namespace orvik {
 // is a file that cannot be loaded.
 class Mixer : public Audio {
 public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kBufferFrames = 512;  // 12 ms
     // No more of one effect sound at once, so a shower of coins neither distorts nor takes every channel.
     static constexpr int kVoicesPerEffect = 4;
 

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include "support/colors.h"
 #include "support/sandbox.h"
 
 namespace orvik {
@@ -17,14 +18,6 @@ Uint32 ColorAt(const SDL_Surface& surface, int x, int y) {
     return PixelRow(surface, y)[x] & ~kOpaque;
 }
 
-// The largest difference in red, green or blue.
-int Distance(Uint32 a, Uint32 b) {
-    int distance = 0;
-    for (const int shift : {0, 8, 16})
-        distance = std::max(distance, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
-    return distance;
-}
-
 void Blend(Uint32 pixel, double alpha, Uint32& onto) {
     Uint32 mixed = 0;
     for (const int shift : {0, 8, 16})
@@ -35,7 +28,7 @@ void Blend(Uint32 pixel, double alpha, Uint32& onto) {
 }
 
 MATCHER_P(IsAbout, color, "") {
-    return Distance(arg, color) <= 3;
+    return ColorDistance(arg, color) <= 3;
 }
 
 // Draws a bare engine's scenes with pictures that the test makes.
@@ -179,7 +172,8 @@ TEST_F(Drawing, LeavingOutWhatCannotBeSeenChangesNoPixel) {
         int worst = 0;
         for (int y = 0; y < picture.h; ++y)
             for (int x = 0; x < picture.w; ++x)
-                worst = std::max(worst, Distance(ColorAt(picture, x, y), plain[y / zoom * 480 + x / zoom]));
+                worst =
+                    std::max(worst, ColorDistance(ColorAt(picture, x, y), plain[y / zoom * 480 + x / zoom]));
         EXPECT_LE(worst, 6) << "round " << round;  // SDL rounds down as it blends
         group->Remove();
     }
