@@ -25,11 +25,12 @@ public:
     // Feeds, steps and draws the engine in real time until the window is closed or the process is told to
     // end, and then sends the exit event. Without the focus the game is suspended.
     void Run(Engine& engine);
+    // Draws one frame in the window.
+    void Show(const Engine& engine);
 
 private:
     void React(const SDL_Event& event, Engine& engine);
     void SetSuspended(bool suspended, Engine& engine);
-    void Show(const Engine& engine);
 
     StandardErrorConsole console_;
     const std::filesystem::path assets_;

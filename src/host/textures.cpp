@@ -9,24 +9,45 @@ namespace {
 constexpr int kCell = 16;  // pictures are sorted into patches in squares of this side
 constexpr int kFontColumns = 16, kFontRows = 6;
 
-SdlPtr<SDL_Surface> ToPixelFormat(SdlPtr<SDL_Surface> surface) {
-    if (surface->format->format == kPixelFormat) return surface;
-    return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
-}
+// Reads a picture of any pixel format in bands of one cell's height. A layer is megabytes large once it is
+// converted, and most of it is clear, so it is never converted whole.
+class Bands {
+public:
+    explicit Bands(SDL_Surface& picture) : picture_(picture), band_(MakeSurface(picture.w, kCell)) {
+        SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+    }
 
-SdlPtr<SDL_Texture> Upload(SDL_Renderer& renderer, const SDL_Surface& surface, int first_row, int rows) {
+    // The rows from `top` on, until the next call.
+    const SDL_Surface& At(int top) {
+        const SDL_Rect rows{0, top, picture_.w, kCell};
+        SDL_FillRect(band_.get(), nullptr, 0);
+        SDL_BlitSurface(&picture_, &rows, band_.get(), nullptr);
+        return *band_;
+    }
+
+private:
+    SDL_Surface& picture_;
+    SdlPtr<SDL_Surface> band_;
+};
+
+SdlPtr<SDL_Texture> Upload(SDL_Renderer& renderer, SDL_Surface& picture, int first_row, int rows) {
     SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, surface.w, rows));
-    SDL_UpdateTexture(texture.get(), nullptr, PixelRow(surface, first_row), surface.pitch);
+        SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, picture.w, rows));
+    Bands bands(picture);
+    for (int y = 0; y < rows; y += kCell) {
+        const SDL_Surface& band = bands.At(first_row + y);
+        const SDL_Rect area{0, y, picture.w, std::min(kCell, rows - y)};
+        SDL_UpdateTexture(texture.get(), &area, band.pixels, band.pitch);
+    }
     return texture;
 }
 
 enum class Cover { Clear, Mixed, Opaque };
 
-Cover CoverOf(const SDL_Surface& surface, const SDL_Rect& cell) {
+Cover CoverOf(const SDL_Surface& band, const SDL_Rect& cell) {
     Uint32 any = 0, all = ~0u;
-    for (int y = cell.y; y < cell.y + cell.h; ++y) {
-        const Uint32* row = PixelRow(surface, y) + cell.x;
+    for (int y = 0; y < cell.h; ++y) {
+        const Uint32* row = PixelRow(band, y) + cell.x;
         for (int x = 0; x < cell.w; ++x) any |= row[x], all &= row[x];
     }
     return any >> 24 == 0 ? Cover::Clear : all >> 24 == 255 ? Cover::Opaque : Cover::Mixed;
@@ -44,9 +65,11 @@ void AddRun(std::vector<Patch>& patches, const Patch& run) {
         above->area.h += run.area.h;
 }
 
-std::vector<Patch> FindPatches(const SDL_Surface& surface) {
+std::vector<Patch> FindPatches(SDL_Surface& surface) {
     std::vector<Patch> patches;
+    Bands bands(surface);
     for (int y = 0; y < surface.h; y += kCell) {
+        const SDL_Surface& band = bands.At(y);
         SDL_Rect run{0, y, 0, std::min(kCell, surface.h - y)};
         Cover run_cover = Cover::Clear;
         const auto end_run = [&] {
@@ -54,7 +77,7 @@ std::vector<Patch> FindPatches(const SDL_Surface& surface) {
         };
         for (int x = 0; x < surface.w; x += kCell) {
             const SDL_Rect cell{x, y, std::min(kCell, surface.w - x), run.h};
-            if (const Cover cover = CoverOf(surface, cell); cover == run_cover) {
+            if (const Cover cover = CoverOf(band, cell); cover == run_cover) {
                 run.w += cell.w;
             } else {
                 end_run();
@@ -66,7 +89,7 @@ std::vector<Patch> FindPatches(const SDL_Surface& surface) {
     return patches;
 }
 
-Texture MakeTexture(SDL_Renderer& renderer, const SDL_Surface& surface) {
+Texture MakeTexture(SDL_Renderer& renderer, SDL_Surface& surface) {
     Texture texture{.width = surface.w, .height = surface.h, .patches = FindPatches(surface)};
     if (texture.patches.empty()) return texture;
     texture.first_row = texture.patches.front().area.y;
@@ -90,14 +113,15 @@ Uint32 MeanAlpha(const SDL_Surface& surface, double left, double top, double wid
     return static_cast<Uint32>(std::lround(sum / (width * height)));
 }
 
-GlyphSheet MakeGlyphSheet(SDL_Renderer& renderer, const SDL_Surface& font, int side) {
+GlyphSheet MakeGlyphSheet(SDL_Renderer& renderer, SDL_Surface& decoded, int side) {
+    const SdlPtr<SDL_Surface> font(SDL_ConvertSurfaceFormat(&decoded, kPixelFormat, 0));
     const SdlPtr<SDL_Surface> resampled = MakeSurface(kFontColumns * side, kFontRows * side);
-    const double width = static_cast<double>(font.w) / resampled->w;
-    const double height = static_cast<double>(font.h) / resampled->h;
+    const double width = static_cast<double>(font->w) / resampled->w;
+    const double height = static_cast<double>(font->h) / resampled->h;
     for (int y = 0; y < resampled->h; ++y)
         for (int x = 0; x < resampled->w; ++x)
             PixelRow(*resampled, y)[x] =
-                MeanAlpha(font, x * width, y * height, width, height) << 24 | 0xffffff;
+                MeanAlpha(*font, x * width, y * height, width, height) << 24 | 0xffffff;
     return {Upload(renderer, *resampled, 0, resampled->h), side};
 }
 
@@ -111,16 +135,14 @@ SDL_Rect GlyphSheet::AreaOf(int character) const {
 const Texture& Textures::Picture(std::string_view file) {
     auto kept = pictures_.find(file);
     if (kept == pictures_.end())
-        kept = pictures_
-                   .emplace(file, Kept<Texture>{MakeTexture(renderer_, *ToPixelFormat(files_.Decode(file)))})
-                   .first;
+        kept = pictures_.emplace(file, Kept<Texture>{MakeTexture(renderer_, *files_.Decode(file))}).first;
     kept->second.last_scene = std::max(kept->second.last_scene, scene_);
     return kept->second.item;
 }
 
 const GlyphSheet& Textures::Glyphs(std::string_view font, int side) {
     Kept<GlyphSheet>& kept = glyphs_[side];
-    if (kept.item.side == 0) kept.item = MakeGlyphSheet(renderer_, *ToPixelFormat(files_.Decode(font)), side);
+    if (kept.item.side == 0) kept.item = MakeGlyphSheet(renderer_, *files_.Decode(font), side);
     kept.last_scene = std::max(kept.last_scene, scene_);
     return kept.item;
 }
