@@ -34,7 +34,7 @@ BENCHMARK(StartToFirstFrame)->Iterations(15)->Unit(benchmark::kMillisecond);
 void PeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         const double bare = Run("'" BARE_WINDOW "'").at(0);
-        const std::vector<double> tour = Run("'" TOUR "' memory");
+        const std::vector<double> tour = Run("'" TOUR "' memory 2>/dev/null");
         state.counters["bare_MB"] = bare;
         state.counters["more_MB"] = tour.at(0) - bare;
         state.counters["growth_MB"] = tour.at(1) - tour.at(0);

@@ -53,7 +53,9 @@ int main(int argc, char** argv) {
     constexpr Size kScreen{1136, 640};
     const bool memory = argc == 2 && std::string_view(argv[1]) == "memory";
     Desktop desktop("Orvik", kScreen, StageFor(kScreen));
-    App app(desktop.GetDevice(), ConfiguredSettings(), kScreen, 1);
+    BuildSettings settings = ConfiguredSettings();
+    settings.WallpaperUrl = "";  // the network is no part of this
+    App app(desktop.GetDevice(), settings, kScreen, 1);
     AddScenes(app);
     app.Start(memory ? kFirstScene : "game");
     memory ? TourScenes(desktop, app.engine) : Suspend(desktop, app.engine);

@@ -1,5 +1,6 @@
 #include "host/window.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,29 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& why) {
     throw std::runtime_error("cannot open a window: " + why);
+}
+
+// Without a graphics card, OpenGL is imitated on the processor, at nearly three times the cost of SDL's own
+// software renderer.
+bool IsImitated(SDL_Renderer& renderer) {
+    constexpr unsigned kRendererName = 0x1f01;  // GL_RENDERER
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if (!std::string_view(info.name).starts_with("opengl")) return false;
+    const auto get_string = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = get_string ? get_string(kRendererName) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
+
+SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window& window) {
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
+    // Only X11 can show a window's pixels without OpenGL.
+    const bool has_choice =
+        !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (!renderer || !has_choice || !IsImitated(*renderer)) return renderer;
+    renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SdlPtr<SDL_Renderer>(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
 }
 
 }  // namespace
@@ -25,7 +49,7 @@ Window::Window(const char* title, Size size)
     : window_(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
-    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (window_) renderer_ = MakeRenderer(*window_);
     if (!renderer_) Fail(SDL_GetError());
     SDL_StopTextInput();
 }
