@@ -27,8 +27,11 @@ void StripLevel::Begin(Picker::Rules picks) {
     TestLevel::Begin(kHeroStart, std::move(picks));
 }
 
+// A seam that passes while the hero's feet are in the ground, after a hard landing or a low teleport, shoves
+// him sideways. Nothing here could win that back, so he is kept in his place.
 void StripLevel::MoveGround(double shift) {
     ground_.Scroll(shift);
+    hero_.GetSprite().SetX(kHeroStart.x);
 }
 
 Callback InTurn(Callback first, Callback second) {
