@@ -11,7 +11,9 @@ struct Plan {
     std::bitset<Forecast::kSteps> jumps;
     std::vector<Pose> poses;  // before each step that he lives to begin
 
-    bool IsSafe() const { return poses.size() > Forecast::kSteps; }
+    bool meets_threat = false;  // if that comes as expected
+
+    bool IsSafe() const { return poses.size() > Forecast::kSteps && !meets_threat; }
 };
 
 // Searches for the plan that keeps the hero alive for longest. Among those it likes coins, room to spare,

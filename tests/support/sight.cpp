@@ -39,8 +39,10 @@ void NoteBody(const DisplayObject& object, const Body& body, Sight& sight) {
         case Tag::Alien2:
         case Tag::Flyer:
         case Tag::Battery: return;
-        // Stomp lines count too, since a stomp may fell another enemy than the one underfoot. So do the
-        // vehicles' machines: he is better on foot.
+        case Tag::Head:
+        case Tag::Head2:
+        case Tag::FlyerHead: return sight.stomp_lines.push_back({mover, IsGround(object.GetTag())});
+        // The vehicles' machines count too: he is better on foot.
         default:
             if (object.IsVisible() || !body.IsSensor()) sight.dangers.push_back(mover);
     }
@@ -54,7 +56,13 @@ void NoteText(const std::string& text, Sight& sight) {
         sight.distance = std::stod(text);
 }
 
-bool AllForeseen(const std::vector<Mover>& now, const std::vector<Mover>& earlier, int steps) {
+bool IsOnTop(const Box& hero, const Box& other) {
+    return other.Left() < hero.Right() && other.Right() > hero.Left() &&
+           std::abs(other.Top() - hero.Bottom()) < kSamePlace;
+}
+
+template <class Movers>
+bool AllForeseen(const Movers& now, const Movers& earlier, int steps) {
     return std::ranges::all_of(now, [&](const Mover& mover) {
         return std::ranges::any_of(earlier, [&](const Mover& known) {
             const Vec2 error = known.After(steps).centre - mover.box.centre;
@@ -67,15 +75,21 @@ bool AllForeseen(const std::vector<Mover>& now, const std::vector<Mover>& earlie
 
 bool Sight::HeroStands() const {
     return std::ranges::any_of(floors, [this](const Mover& floor) {
-        return floor.box.Left() < hero.box.Right() && floor.box.Right() > hero.box.Left() &&
-               std::abs(floor.box.Top() - hero.box.Bottom()) < kSamePlace &&
-               std::abs(floor.velocity.y - hero.velocity.y) < kSameSpeed;
+        return IsOnTop(hero.box, floor.box) && std::abs(floor.velocity.y - hero.velocity.y) < kSameSpeed;
     });
 }
 
+bool Sight::HeroBounced(const Sight& earlier) const {
+    return hero.velocity.y < earlier.hero.velocity.y &&
+           std::ranges::any_of(earlier.stomp_lines, [this](const StompLine& line) {
+               return line.is_ground && IsOnTop(hero.box, line.After(1));
+           });
+}
+
 bool Sight::FollowsFrom(const Sight& earlier, int steps) const {
-    return coins.size() <= earlier.coins.size() && AllForeseen(floors, earlier.floors, steps) &&
-           AllForeseen(dangers, earlier.dangers, steps);
+    return alert == earlier.alert && coins.size() <= earlier.coins.size() &&
+           AllForeseen(floors, earlier.floors, steps) && AllForeseen(dangers, earlier.dangers, steps) &&
+           AllForeseen(stomp_lines, earlier.stomp_lines, steps);
 }
 
 std::optional<Sight> LookAtRun(const Harness& game) {
@@ -85,6 +99,9 @@ std::optional<Sight> LookAtRun(const Harness& game) {
             NoteBody(*object, *body, sight);
         else if (const auto* text = dynamic_cast<const Text*>(&*object))
             NoteText(text->GetText(), sight);
+        else if (const auto* sprite = dynamic_cast<const Sprite*>(&*object);
+                 sprite && sprite->CurrentSequence().name == "Alert")
+            sight.alert = sprite->Position();
     }
     if (sight.hero.box.size == Size{}) return std::nullopt;
     sight.gravity = game.CurrentScene().World().Gravity().y * Physics::kUnitsPerMetre;

@@ -32,46 +32,54 @@ TestPlayer::Outcome TestPlayer::PlayTo(double metres) {
 }
 
 void TestPlayer::Play(const Sight& sight) {
-    if (played_until_ != Now()) {
-        intent_.reset();
-        jumped_from_.reset();
-        jumps_ = 0;
-    }
-    CountJumps(sight);
-    if (!IntentHolds(sight)) Think(sight);
-
-    jumped_from_.reset();
-    if (intent_->plan.jumps[IntentAge()]) {
-        game_.QueueTap({sight.stage.X0 + kThumbInset, sight.stage.H / 2});
-        jumped_from_ = sight.hero.box.centre;
-    }
-    game_.Step();
-    played_until_ = Now();
-}
-
-// A touch costs nothing while the world stands still for a cut-in.
-void TestPlayer::CountJumps(const Sight& sight) {
-    if (jumped_from_ && jumped_from_ != sight.hero.box.centre) jumps_ = std::max(jumps_ - 1, 0);
+    last_&& Age(*last_) == 1 ? Follow(last_->sight, sight) : TakeOver();
     if (sight.HeroStands()) jumps_ = Forecast::kJumps;
+    if (!PlanHolds(sight)) Think(sight);
+
+    touched_ = plan_.jumps[Age(*planned_)];
+    if (touched_) game_.QueueTap({sight.stage.X0 + kThumbInset, sight.stage.H / 2});
+    last_ = {sight, Now()};
+    game_.Step();
 }
 
-bool TestPlayer::IntentHolds(const Sight& sight) const {
-    if (!intent_ || IntentAge() >= std::min<int>(kPlanLife, intent_->plan.poses.size())) return false;
-    const Pose& expected = intent_->plan.poses[IntentAge()];
-    return std::abs(expected.y - sight.hero.box.centre.y) < kOffCourse && expected.jumps <= jumps_ &&
-           sight.FollowsFrom(intent_->sight, IntentAge());
+// Someone else has had the game since the last step that he played.
+void TestPlayer::TakeOver() {
+    planned_.reset();
+    jumps_.reset();
+    alert_age_ = 0;
+}
+
+// Keeps count of what cannot be seen. A touch costs nothing while the world stands still for a cut-in.
+void TestPlayer::Follow(const Sight& before, const Sight& sight) {
+    if (touched_ && sight.hero.box.centre != before.hero.box.centre)
+        jumps_ = std::max(jumps_.value_or(0) - 1, 0);
+    if (sight.HeroBounced(before) && !touched_) jumps_ = Forecast::kJumps;
+    if (before.alert && !sight.alert && !sight.dangers.empty()) {
+        expected_.launch_wait = alert_age_;
+        expected_.threat_speed = sight.dangers.back().velocity.x;
+    }
+    if (const auto& floors = sight.floors; floors.size() > 1)
+        expected_.gap = floors.back().box.Left() - floors[floors.size() - 2].box.Right();
+    alert_age_ = sight.alert && before.alert ? alert_age_ + 1 : 0;
+}
+
+bool TestPlayer::PlanHolds(const Sight& sight) const {
+    if (!planned_ || Age(*planned_) >= std::min<int>(kPlanLife, plan_.poses.size())) return false;
+    const Pose& expected = plan_.poses[Age(*planned_)];
+    return std::abs(expected.y - sight.hero.box.centre.y) < kOffCourse &&
+           expected.jumps == jumps_.value_or(expected.jumps) &&
+           sight.FollowsFrom(planned_->sight, Age(*planned_));
 }
 
 void TestPlayer::Think(const Sight& sight) {
-    const Forecast forecast(sight);
-    Pose pose{sight.hero.box.centre.y, sight.hero.velocity.y, jumps_};
-    Plan plan = FindPlan(forecast, pose, Now());
-    // With nothing to lose, he tries a jump that he may not have.
-    if (!plan.IsSafe() && pose.jumps == 0) {
-        pose.jumps = 1;
-        if (Plan gamble = FindPlan(forecast, pose, Now()); gamble.IsSafe()) plan = std::move(gamble);
-    }
-    intent_ = Intent{std::move(plan), sight, Now()};
+    const Forecast forecast(sight, expected_, alert_age_);
+    const auto plan_with = [&](int jumps) {
+        return FindPlan(forecast, {sight.hero.box.centre.y, sight.hero.velocity.y, jumps}, Now());
+    };
+    plan_ = plan_with(jumps_.value_or(0));
+    // With nothing to lose, he counts on a jump that he may not have.
+    if (!jumps_ && !plan_.IsSafe()) plan_ = plan_with(1);
+    planned_ = {sight, Now()};
 }
 
 }  // namespace orvik

@@ -23,25 +23,27 @@ public:
     Outcome PlayTo(double metres);
 
 private:
-    // A plan, with the moment and the sight that it was made for.
-    struct Intent {
-        Plan plan;
+    // A sight, and the step at which it was seen.
+    struct Memory {
         Sight sight;
-        Steps made;
+        Steps seen;
     };
 
     void Play(const Sight& sight);
-    void CountJumps(const Sight& sight);
-    bool IntentHolds(const Sight& sight) const;
+    void TakeOver();
+    void Follow(const Sight& before, const Sight& sight);
+    bool PlanHolds(const Sight& sight) const;
     void Think(const Sight& sight);
     Steps Now() const { return game_.app.engine.Now(); }
-    int IntentAge() const { return static_cast<int>((Now() - intent_->made).count()); }
+    int Age(const Memory& memory) const { return static_cast<int>((Now() - memory.seen).count()); }
 
     Harness& game_;
-    std::optional<Intent> intent_;
-    int jumps_ = 0;                      // those that the hero is sure to have in hand
-    std::optional<Steps> played_until_;  // if this is not now, someone else has had the game meanwhile
-    std::optional<Vec2> jumped_from_;    // where the hero was, if the last step began with a touch
+    Plan plan_;
+    std::optional<Memory> planned_, last_;  // what the plan was made for; what the last step began with
+    bool touched_ = false;                  // in the last step
+    std::optional<int> jumps_;              // in hand; unknown from a take-over to the next landing
+    int alert_age_ = 0;                     // in steps
+    Expectation expected_;
 };
 
 }  // namespace orvik
