@@ -57,7 +57,8 @@ private:
     const Gait* gait_;
     Handle<Sprite> HeroSprite;
     int JumpEnergy = JumpEnergyMax;
-    bool Grounded = true;
+    // Not yet at the start: if the opening drop counted as ground, he could fly for ever by never landing.
+    bool Grounded = false;
     bool DownJump = false;  // he has jumped since the last bump
 };
 

@@ -1,6 +1,7 @@
 #include "support/run_harness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -9,6 +10,8 @@
 
 namespace orvik {
 namespace {
+
+constexpr Milliseconds kPatience = 5min;
 
 double TopOf(const BlockDef& block) {
     return block.drop - block.height / 2;
@@ -19,10 +22,16 @@ bool IsSolid(const Handle<DisplayObject>& object) {
 }
 
 template <class Find>
-Handle<DisplayObject> FirstToCome(Harness& game, std::string_view what, Find find) {
-    if (!game.StepUntil([&] { return !find().empty(); }, 5min))
+std::vector<Handle<DisplayObject>> FirstToCome(Harness& game, std::string_view what, Find find) {
+    if (!game.StepUntil([&] { return !find().empty(); }, kPatience))
         throw std::logic_error("no " + std::string(what) + " came");
-    return find().front();
+    return find();
+}
+
+// Gives the hero time to land before anything comes, at any speed.
+WorldSettings WithRunUp(WorldSettings world) {
+    world.FirstPlatform.size.width = 1400;
+    return Calm(std::move(world));
 }
 
 }  // namespace
@@ -45,6 +54,25 @@ WorldSettings Endless(WorldSettings world) {
     return Calm(std::move(world));
 }
 
+WorldSettings WithEnemies(WorldSettings world, int kind) {
+    WorldSettings crowded = WithRunUp(world);
+    crowded.EnemyKinds = {world.EnemyKinds.at(kind)};
+    crowded.EnemyOdds = 1;
+    return crowded;
+}
+
+WorldSettings WithThreats(WorldSettings world, double speed) {
+    world = WithRunUp(std::move(world));
+    world.SpawnRangeY = {500, 500};
+    // Short and close together, since only a new platform can start an alert.
+    world.PlatformWidths = {60, 60, 60};
+    world.SpawnOffsetX = world.SpawnLead = 0;
+    world.GapBands = {{0, 0}};
+    world.ThreatBands = {{.alert_delay = 1500ms, .speed = speed}};
+    world.ThreatOdds = 1;
+    return world;
+}
+
 RunHarness::RunHarness(const WorldSettings& world, HarnessOptions options) : Harness(std::move(options)) {
     app.engine.AddScene("trial", [this, world] { return std::make_unique<RunnerScene>(app, world); });
     app.engine.ShowScene("trial", Effect::Crossfade);
@@ -59,6 +87,29 @@ int RunHarness::TryJumps(int touches) {
         Step(5);
     }
     return TakeSounds("jump.wav");
+}
+
+void RunHarness::Ride() {
+    CallBoard();
+    StepsTo([this] { return Pose() == "Aj1B1"; });
+}
+
+void RunHarness::ShootAt(const DisplayObject& target) {
+    StepsTo([&] { return target.X() < Stage().W / 2; });
+    Shoot();
+    Step(5);
+}
+
+void RunHarness::DropOnto(const Handle<DisplayObject>& stomp_line, double aim) {
+    constexpr double kPull = Run::kGravity * Physics::kUnitsPerMetre, kPush = Hero::JumpVelocity;
+    const Sprite& hero = HeroSprite();
+    StepsTo([&] {
+        const double rise = hero.Y() + Hero::kHeight / 2 - stomp_line->Y();
+        const double seconds = (kPush + std::sqrt(kPush * kPush - 2 * kPull * rise)) / kPull;
+        return stomp_line->X() + stomp_line->GetBody()->Velocity().x * seconds + aim <= hero.X();
+    });
+    Jump();
+    StepsTo([&] { return !stomp_line->IsVisible() || IsOver(); });
 }
 
 void RunHarness::LayFloor() {
@@ -95,11 +146,20 @@ std::vector<Handle<DisplayObject>> RunHarness::Tagged(Tag tag) const {
 }
 
 Handle<DisplayObject> RunHarness::WaitFor(Tag tag) {
-    return FirstToCome(*this, NameOf(tag), [&] { return Tagged(tag); });
+    return FirstToCome(*this, NameOf(tag), [&] { return Tagged(tag); }).front();
 }
 
 Handle<DisplayObject> RunHarness::WaitFor(std::string_view file) {
-    return FirstToCome(*this, file, [&] { return Pictures(file); });
+    return FirstToCome(*this, file, [&] { return Pictures(file); }).front();
+}
+
+std::vector<Handle<DisplayObject>> RunHarness::WaitForNew(Tag tag) {
+    const auto known = Tagged(tag);
+    return FirstToCome(*this, NameOf(tag), [&] {
+        auto objects = Tagged(tag);
+        std::erase_if(objects, [&](const auto& object) { return std::ranges::count(known, object) > 0; });
+        return objects;
+    });
 }
 
 int RunHarness::Depth(std::string_view file) const {
@@ -117,8 +177,14 @@ int RunHarness::ShownMetres() const {
 }
 
 void RunHarness::RunTo(int metres) {
-    StepUntil([&] { return ShownMetres() >= metres || IsOver(); }, 5min);
+    StepUntil([&] { return ShownMetres() >= metres || IsOver(); }, kPatience);
     if (ShownMetres() < metres) throw std::logic_error("the run ended at " + std::to_string(ShownMetres()));
+}
+
+int RunHarness::StepsTo(const std::function<bool()>& done) {
+    const Steps start = app.engine.Now();
+    if (!StepUntil(done, kPatience)) throw std::logic_error("waited in vain");
+    return static_cast<int>((app.engine.Now() - start).count());
 }
 
 int RunHarness::TakeSounds(std::string_view file) {
