@@ -34,6 +34,12 @@ void StripLevel::MoveGround(double shift) {
     hero_.GetSprite().SetX(kHeroStart.x);
 }
 
+// The next tile may reach his feet just as he jumps off, which is no landing.
+void StripLevel::Land() {
+    const bool is_jumping_off = hero_.GetBody().Velocity().y < -Hero::JumpVelocity / 2;
+    if (!is_jumping_off) TestLevel::Land();
+}
+
 Callback InTurn(Callback first, Callback second) {
     return [first, second] {
         first();

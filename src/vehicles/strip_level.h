@@ -16,6 +16,7 @@ protected:
 
 private:
     void MoveGround(double shift) override;
+    void Land() override;
 };
 
 // One thing and then the other.

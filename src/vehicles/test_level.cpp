@@ -101,7 +101,7 @@ void TestLevel::HeroCollision(ContactPhase phase, DisplayObject& other) {
         if (IsGround(other.GetTag())) hero_.TakeOff();
         return;
     }
-    if (IsGround(other.GetTag())) rider_.Land();
+    if (IsGround(other.GetTag())) Land();
     if (!other.IsVisible()) return;
 
     switch (other.GetTag()) {

@@ -37,6 +37,8 @@ protected:
     // Every frame while the world moves: before and after the speed bands.
     virtual void MoveGround(double shift) = 0;
     virtual void CleanUp() = 0;
+    // The hero has touched ground.
+    virtual void Land() { rider_.Land(); }
     // The hero has touched something of the level's own, which is still visible.
     virtual void Meet(DisplayObject& other) = 0;
     // Stops what would go on after the end of the run.

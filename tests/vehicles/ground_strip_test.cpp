@@ -32,7 +32,7 @@ TEST(GroundStrip, CarriesTheHeroLevelOverEverySeamAtEverySpeed) {
 }
 
 // The pauses vary, so that take-offs and landings fall on every part of the strip and on its wraps.
-TEST(GroundStrip, GivesBothJumpsBackAtEveryLandingAndNeverMovesTheHeroAside) {
+TEST(GroundStrip, NoSeamCostsAJumpPassesForALandingOrMovesTheHeroAside) {
     LevelHarness game(3);
     const Sprite& hero = game.HeroSprite();
     const auto is_standing = [&] { return hero.Y() > kOnTheStrip.y - 0.5; };
@@ -45,6 +45,7 @@ TEST(GroundStrip, GivesBothJumpsBackAtEveryLandingAndNeverMovesTheHeroAside) {
             game.Jump();
             ASSERT_LT(hero.GetBody()->Velocity().y, -550) << "jump " << jump;
             game.Coast(pauses.Between(3, 30));
+            ASSERT_EQ(game.Pose(), jump == 1 ? "Jump" : "Jump2");
         }
         ASSERT_TRUE(game.CoastUntil(is_standing, 2s));
         game.Coast(pauses.Between(0, 10));

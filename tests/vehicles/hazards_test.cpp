@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "support/test_player.h"
 #include "vehicles/level_harness.h"
 
 namespace orvik {
@@ -71,8 +70,7 @@ TEST(Hazards, ComeOneOfAKindAtATimeAndAtTheirOwnHeights) {
 
 TEST(Hazards, TwoInOneStepEndTheRunOnce) {
     LevelHarness game(3);
-    const Handle<DisplayObject> koopa = game.CoastTo(Tag::Koopa);
-    koopa->GetBody()->SetVelocity({});
+    const Handle<DisplayObject> koopa = game.Park(Tag::Koopa);
     game.PutOnHero(*game.CoastTo(Tag::Enemy));
     koopa->SetVisible(true);
     game.PutOnHero(*koopa);
@@ -92,10 +90,9 @@ TEST(Missiles, FollowASoundingAlertFromEachLevelsOwnDistance) {
                           Case{3, 2000, 1s, "missle.png", -1000}}) {
         SCOPED_TRACE(c.level);
         LevelHarness game(c.level);
-        TestPlayer player(game);
-        const auto step = [&] { c.level == 1 ? player.Step() : game.Coast(); };
+        if (c.level == 1) game.LayFloor();
         while (game.Pictures("caution.png").empty() && !game.IsOver() && game.ShownMetres() < c.from + 300)
-            step();
+            game.Coast();
         ASSERT_EQ(game.TakeSounds("alert.wav"), 1);
         EXPECT_GE(game.ShownMetres(), c.from);
         const Vec2 sign = game.Pictures("caution.png").front()->Position();
@@ -103,7 +100,7 @@ TEST(Missiles, FollowASoundingAlertFromEachLevelsOwnDistance) {
 
         for (Steps left = StepsUntil(c.delay); left > Steps::zero(); --left) {
             ASSERT_THAT(game.Tagged(Tag::Missile), IsEmpty());
-            step();
+            game.Coast();
         }
         ASSERT_EQ(game.TakeSounds("meteor.wav"), 1);
         const Handle<DisplayObject> missile = game.Tagged(Tag::Missile).front();

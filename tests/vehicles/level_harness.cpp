@@ -29,8 +29,11 @@ HarnessOptions LevelHarness::Offering(Tag machine, HarnessOptions options) {
 
 void LevelHarness::Coast(int steps) {
     while (steps-- > 0) {
-        for (const auto& object : Objects())
-            if (IsDeadly(object->GetTag())) object->SetVisible(false);
+        for (const auto& object : Objects()) {
+            const Tag tag = object->GetTag();
+            if (IsDeadly(tag)) object->SetVisible(false);
+            if (tag == Tag::Enemy || tag == Tag::Head) object->GetBody()->MakeSensor();
+        }
         Step();
     }
 }
@@ -48,6 +51,12 @@ Handle<DisplayObject> LevelHarness::CoastTo(Tag tag) {
         throw std::logic_error("no " + std::string(NameOf(tag)) + " came");
     const Handle<DisplayObject> found = Tagged(tag).front();
     found->SetVisible(true);
+    return found;
+}
+
+Handle<DisplayObject> LevelHarness::Park(Tag tag) {
+    const Handle<DisplayObject> found = CoastTo(tag);
+    found->GetBody()->SetVelocity({});
     return found;
 }
 

@@ -20,6 +20,8 @@ public:
     bool CoastUntil(const std::function<bool()>& done, Milliseconds limit = 60s);
     // Coasts until there is one, and returns it in view. Throws if none comes.
     Handle<DisplayObject> CoastTo(Tag tag);
+    // The same, and stops it where it is, so that it can be used later.
+    Handle<DisplayObject> Park(Tag tag);
 
     // Jumps for the machine, and returns in the step in which the hero touches it. Throws if he misses.
     void TakeMachine(Tag tag);

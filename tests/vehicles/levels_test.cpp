@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "support/test_player.h"
 #include "vehicles/level_harness.h"
 
 namespace orvik {
@@ -38,7 +37,11 @@ TEST(TestLevels, ARunEarnsCoinsAndWorld1sBestAndNothingElseAndLeadsThroughTheSqu
         const Calls music = level == 1 ? Calls{{"music", "musiclvl1.mp3"}} : Calls{};
         EXPECT_EQ(TakeRequests(game), music);
 
-        ASSERT_TRUE(TestPlayer(game).PlayTo(2100).alive);
+        // In world 1 a run this long would open world 2.
+        if (level == 1) game.LayFloor();
+        game.PutOnHero(*game.CoastTo(Tag::Coin));
+        game.Coast();
+        ASSERT_TRUE(game.CoastUntil([&] { return game.ShownMetres() > 2000; }, 2min));
         const int coins = std::stoi(game.Texts().at(1));
         EXPECT_GT(coins, 0);
         EXPECT_THAT(TakeRequests(game), IsEmpty());

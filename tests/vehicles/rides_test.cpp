@@ -178,8 +178,9 @@ TEST(Rides, ABatteryComesDuringARideAndAddsThreeSeconds) {
 
 TEST(Rides, ADeathHalfWayThroughATeleportEndsTheTeleportAndTheRide) {
     LevelHarness game(3, LevelHarness::Offering(Tag::TeleporterMachine));
-    game.Mount(Tag::TeleporterMachine);
-    const Handle<DisplayObject> atom = game.CoastTo(Tag::Enemy);
+    const Handle<DisplayObject> machine = game.Park(Tag::TeleporterMachine), atom = game.Park(Tag::Enemy);
+    game.PutOnHero(*machine);
+    game.Wait(1700ms);
     ASSERT_EQ(game.Pose(), "Tardis");
     const double height = game.HeroSprite().Y();
     game.Tap({240, height + 70});
@@ -245,8 +246,7 @@ TEST(Rides, AMachineAndADeadlyContactInOneStepEndTheRunForGood) {
         for (const bool machine_first : {true, false}) {
             SCOPED_TRACE(testing::Message() << ride.name << ", machine first: " << machine_first);
             LevelHarness game(3, LevelHarness::Offering(ride.machine));
-            const Handle<DisplayObject> machine = game.CoastTo(ride.machine);
-            machine->GetBody()->SetVelocity({});
+            const Handle<DisplayObject> machine = game.Park(ride.machine);
             game.Coast(60);
             const Handle<DisplayObject> koopa = game.CoastTo(Tag::Koopa);
             TouchBoth(game, machine_first ? *machine : *koopa, machine_first ? *koopa : *machine);
