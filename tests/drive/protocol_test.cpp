@@ -62,6 +62,16 @@ TEST(Drive, ABadCommandIsAnErrorThatChangesNothing) {
     for (const Json& answer : answers) EXPECT_TRUE(answer.contains("error")) << answer;
 }
 
+TEST(Drive, AutoplayAnswersHowFarTheRunHasGone) {
+    auto answers = Drive({}, "autoplay 100\nshow game\nstep 1\nautoplay 100\nstep 1000\nautoplay 5000\n");
+    ASSERT_EQ(answers.size(), 6u);
+    EXPECT_EQ(answers[0], R"({"scene": "logo", "step": 0, "distance": 0, "alive": false})"_json);
+    EXPECT_EQ(answers[3]["distance"], 100);
+    EXPECT_EQ(answers[3]["alive"], true);
+    EXPECT_GT(answers[5]["distance"], 100);
+    EXPECT_EQ(answers[5]["alive"], false);
+}
+
 TEST(Drive, SavesAtAnEventButNotAtTheEndOfInput) {
     const TemporaryFolder data;
     Drive({"--data", data.Path()}, "step 1\n");
