@@ -60,8 +60,7 @@ TEST(Coins, AFormationComesEveryThreeSecondsButTwoAfterTheSnake) {
 TEST(Coins, ThreeFormationsWaitForTheEndOfARideWhichBringsOneAtOnce) {
     WorldSettings world = Endless(World1());
     world.EmptyFormations.clear();
-    std::set<std::size_t> sizes_in_rides;
-    int held_up = 0;
+    std::set<std::size_t> sizes_in_rides, sizes_after_waits;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         RunHarness game(world, {.seed = seed});
         game.Step();
@@ -72,12 +71,12 @@ TEST(Coins, ThreeFormationsWaitForTheEndOfARideWhichBringsOneAtOnce) {
             riding = game.Pose() != "Run";
             if (riding) sizes_in_rides.insert(size);
             if (game.app.engine.Now() - since <= 3s) continue;
-            ++held_up;
+            sizes_after_waits.insert(size);
             EXPECT_FALSE(riding);
             EXPECT_EQ(game.HeroSprite().Frame(), 2) << "he has only just started to run";
         }
     }
-    EXPECT_GT(held_up, 0);
+    EXPECT_GT(sizes_after_waits.size(), 3u) << "the one that waited is drawn anew";
     EXPECT_THAT(sizes_in_rides, testing::AllOf(testing::Contains(28), testing::Not(testing::Contains(64))));
 }
 

@@ -138,7 +138,7 @@ TEST(Run, JedSpeaksFourTimesInOneWordingAndLeavesAgain) {
 }
 
 TEST(Run, TheHintsFollowTheBoardAndFadeByTheFirstTimerThatIsDue) {
-    RunHarness game(Endless(World1()), {.seed = 2});
+    RunHarness game(Endless(World1()));
     const auto jump = game.Pictures("jumpbutton")[0], board = game.Pictures("boardbutton")[0],
                gun = game.Pictures("gunbutton")[0];
     const Steps start = game.app.engine.Now();
