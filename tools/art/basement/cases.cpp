@@ -118,8 +118,7 @@ Canvas DrawCase(const Plan& plan) {
             DrawHint(canvas, centre, floor);
     }
     canvas.Erase(Box(plan.width - 1, 0, 1, plan.height));
-    Outline(canvas);
-    return canvas;
+    return Outlined(canvas);
 }
 
 }  // namespace

@@ -94,13 +94,10 @@ void DrawShoeBox(Canvas& room, int left, int bottom, const Ramp& card) {
 }
 
 void DrawStack(Canvas& room, int left, int bottom, int boxes) {
-    for (int box = 0; box < boxes; ++box) {
-        const int choice = (left + box * 2) % 3;
+    const Ramp cards[] = {kRedCard, kTealCard, kBuffCard};
+    for (int box = 0; box < boxes; ++box)
         DrawShoeBox(room, left + static_cast<int>(Hash(left, box) * 5), bottom - 14 * box,
-                    choice == 0   ? kRedCard
-                    : choice == 1 ? kTealCard
-                                  : kBuffCard);
-    }
+                    cards[(left + box * 2) % 3]);
 }
 
 void DrawTin(Canvas& room, int left, int bottom, int height, const Ramp& label) {

@@ -12,8 +12,7 @@ namespace {
 Canvas InCorner(const Canvas& mark, int side) {
     Canvas canvas(side, side);
     canvas.Draw(mark, side - 1 - mark.Width(), 1);
-    Outline(canvas);
-    return canvas;
+    return Outlined(canvas);
 }
 
 }  // namespace
@@ -77,8 +76,7 @@ Canvas EggBox() {
     Shade(box, egg, shell, {.roundness = 7});
     for (const auto& [x, y] : Points{{20, 5}, {16, 10}, {22, 10}, {19, 14}, {14, 15}, {23, 15}})
         box.Fill(Box(static_cast<int>(x), static_cast<int>(y), 1 + (y > 9), 1), kWood[4]);
-    Outline(box);
-    return box;
+    return Outlined(box);
 }
 
 Canvas Rays() {
@@ -102,9 +100,7 @@ Canvas Rays() {
         const int x = static_cast<int>(kCentre.x + away.x * 1.25),
                   y = static_cast<int>(kCentre.y + away.y * 0.9);
         const int arm = random.Int(1, 4);
-        light.Fill(Box(x - arm, y, 2 * arm + 1, 1) | Box(x, y - arm, 1, 2 * arm + 1) |
-                       Box(x, y, 1, 1).Grown(arm / 2),
-                   kLamplight);
+        light.Fill(Cross(x, y, arm) | Box(x, y, 1, 1).Grown(arm / 2), kLamplight);
     }
     return light;
 }

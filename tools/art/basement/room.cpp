@@ -68,7 +68,7 @@ void DrawPipe(Canvas& room, const Points& course, int bore, const Ramp& metal) {
     Shade(room, pipe, metal, {.roundness = 3, .level = 0.5});
     for (std::size_t i = 1; i < course.size(); ++i) {
         const Point span = course[i] - course[i - 1];
-        const double length = std::hypot(span.x, span.y);
+        const double length = span.Length();
         const int stretches = 1 + static_cast<int>(length / 90);
         for (int joint = 0; joint <= stretches; ++joint) {
             const Point at =

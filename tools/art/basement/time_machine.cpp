@@ -61,7 +61,7 @@ void DrawTimeMachine(Canvas& room) {
 
 void LightTimeMachine(Canvas& room) {
     room.Paint(Chamber(), [](int x, int y) {
-        const Point from = Point{x + 0.5, y + 0.5} - kVortex;
+        const Point from = PixelCentre(x, y) - kVortex;
         const double distance = std::hypot(from.x, from.y * 0.7);
         const double arm = std::sin(2 * std::atan2(from.y, from.x) + distance * 0.42);
         return kField.Dithered(std::exp(-distance / 20) * (1 + arm * 0.5) + 0.05, x, y, 0.7);

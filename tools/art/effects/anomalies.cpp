@@ -23,9 +23,8 @@ void DrawOrbit(Canvas& canvas, Point centre, const Orbit& orbit, bool near) {
     for (int behind = 350; behind >= 0; behind -= 10) {
         const double degrees = orbit.phase - behind;
         if ((Point{1, 0}.Rotated(degrees).x > 0) != near) continue;
-        canvas.Fill(Line({at(degrees), at(degrees + 10)}, behind < 90 ? 2 : 1.3), kAqua[behind < 60    ? 4
-                                                                                        : behind < 180 ? 3
-                                                                                                       : 2]);
+        const int heat = 2 + (behind < 180) + (behind < 60);
+        canvas.Fill(Line({at(degrees), at(degrees + 10)}, behind < 90 ? 2 : 1.3), kAqua[heat]);
         if (behind == 0) Cel(canvas, Disc(at(degrees), 2.8), kGold, 1);
     }
 }
@@ -42,8 +41,7 @@ Canvas Atom(int width, int height, std::initializer_list<Orbit> orbits, double s
         canvas.Fill(Dot(at + Point{-1.5, -1.5}), kWhite);
     }
     for (const Orbit& orbit : orbits) DrawOrbit(canvas, centre, orbit, true);
-    Outline(canvas);
-    return canvas;
+    return Outlined(canvas);
 }
 
 Canvas FlyingAtom(int frame) {

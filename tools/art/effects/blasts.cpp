@@ -10,7 +10,6 @@ namespace {
 // From cold smoke to white heat.
 const Ramp kHeat{0x2c2038, 0x4c3c54, 0x78647c, 0x8a2c3c, 0xd83c28, 0xff8c22, 0xffd84a, 0xfffce6, 0xffffff};
 const Ramp kDust{0x584858, 0xa8949c, 0xdcd0c8, 0xfffaec, 0xffffff};
-constexpr double kGoldenAngle = 137.5;
 
 // Billows burst outward, cool from the rim inward, rise, and are eaten away from below.
 void DrawBillows(Canvas& canvas, Point centre, double age) {

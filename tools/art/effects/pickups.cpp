@@ -37,13 +37,12 @@ Canvas Battery() {
     for (int cell = 0; cell < 4; ++cell) drum(Box(8 + cell * 7, 2, 8, 16), kAqua);
     drum(RoundBox(1, 1, 7, 18, 2), kSteel);
     drum(RoundBox(36, 1, 9, 18, 2), kRed);
-    canvas.Fill(Box(38, 9, 5, 1) | Box(40, 7, 1, 5), kWhite);
+    canvas.Fill(Cross(40, 9, 2), kWhite);
     canvas.Fill(Box(3, 9, 3, 1), kSteel[0]);
     const Mask bolt = Polygon({{22, 1}, {28, 1}, {24, 8}, {29, 8}, {18, 19.5}, {21, 12}, {16, 12}});
     canvas.Fill(bolt.Grown(), kInk);
     Bevel(canvas, bolt, kGold);
-    Outline(canvas);
-    return canvas;
+    return Outlined(canvas);
 }
 
 }  // namespace

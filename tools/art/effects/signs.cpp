@@ -20,8 +20,7 @@ Canvas Alert(int frame) {
     canvas.Fill(Line({{10, 8}, {11.5, 17}}, 1.5), kWhite);
     if (frame == 0) Outline(canvas, kRed[0]);
     Outline(canvas, frame ? kRed[2] : kWhite);
-    Outline(canvas);
-    return canvas;
+    return Outlined(canvas);
 }
 
 Canvas Caution(int frame) {
@@ -35,8 +34,7 @@ Canvas Caution(int frame) {
     Cel(canvas, sign, lit, 1);
     canvas.Fill(sign.Shrunk(2) - sign.Shrunk(3), lit[0]);
     canvas.Fill(Limb({32, 13}, 2.2, {32, 20}, 1.4) | Box(31, 24, 2, 2).Grown(), frame ? kWhite : kInk);
-    Outline(canvas);
-    return canvas;
+    return Outlined(canvas);
 }
 
 // A smoked-glass pad with a coloured ring, an emblem and a word on a tab.

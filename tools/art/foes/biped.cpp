@@ -64,16 +64,6 @@ Canvas Posed(const Biped& foe, const Pose& pose) {
     return figure;
 }
 
-// The box around everything drawn, by its first and last pixels.
-std::pair<Point, Point> Extent(const Canvas& figure) {
-    Point low{1e3, 1e3}, high;
-    figure.Silhouette().Each([&](int x, int y) {
-        low = {std::min<double>(low.x, x), std::min<double>(low.y, y)};
-        high = {std::max<double>(high.x, x), std::max<double>(high.y, y)};
-    });
-    return {low, high};
-}
-
 }  // namespace
 
 Foot Tread(int step, double stride) {
@@ -83,12 +73,7 @@ Foot Tread(int step, double stride) {
 
 Point Joint(Point from, Point to, double bend) {
     const Point along = to - from;
-    return from + along * 0.5 + along.Rotated(90) * (bend / std::max(1.0, std::hypot(along.x, along.y)));
-}
-
-Canvas Outlined(Canvas figure) {
-    Outline(figure);
-    return figure;
+    return from + along * 0.5 + along.Rotated(90) * (bend / std::max(1.0, along.Length()));
 }
 
 Canvas Flashed(Canvas figure, Point wound) {
@@ -103,14 +88,15 @@ Canvas Flashed(Canvas figure, Point wound) {
 }
 
 Canvas Grounded(const Canvas& figure, int ground, int sunk) {
-    const auto [low, high] = Extent(figure);
-    const Point move{std::floor((figure.Width() - 1 - low.x - high.x) / 2), ground + sunk - 1 - high.y};
+    const Mask body = figure.Silhouette().Trimmed();
+    const Point move{std::floor((figure.Width() - body.Left() - body.Right()) / 2.0),
+                     1.0 * (ground + sunk - body.Bottom())};
     Canvas frame(figure.Width(), figure.Height());
     Stick(frame, figure, move);
     frame.Erase(Box(0, ground, frame.Width(), sunk));
     const Canvas star =
         Grid({"..4..", "43332", ".332.", ".2.2."}, {{'2', kGold[2]}, {'3', kGold[3]}, {'4', kGold[4]}});
-    const Point crown{figure.Width() / 2.0, std::max(5.0, low.y + move.y - 4)};
+    const Point crown{figure.Width() / 2.0, std::max(5.0, body.Top() + move.y - 4)};
     for (const Point at : Placed({{-13, 0}, {-2, -4}, {9, -1}}, crown)) Stick(frame, star, at);
     return Outlined(frame);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/cartoon.h"
+#include "kit/passes.h"
 
 // Foes are drawn facing left, as the player meets them, so that the light falls on their faces.
 // The sheets that the game mirrors are turned over last.
@@ -43,9 +44,8 @@ Foot Tread(int step, double stride);
 // The knee or elbow between two joints, pushed `bend` pixels to the left of the way down.
 Point Joint(Point from, Point to, double bend);
 
-// Each of these finishes a bare figure with its outline. `Flashed` shows it under the shot;
+// Both of these finish a bare figure with its outline. `Flashed` shows it under the shot;
 // `Grounded` lays it down, `sunk` rows deep, below a ring of stars.
-Canvas Outlined(Canvas figure);
 Canvas Flashed(Canvas figure, Point wound);
 Canvas Grounded(const Canvas& figure, int ground, int sunk = 0);
 

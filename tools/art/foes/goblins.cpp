@@ -230,7 +230,7 @@ Canvas Swooper(int frame) {
     const Mood mood = !falling ? Mood::kFierce : frame == kFlaps ? Mood::kStruck : Mood::kOut;
     DrawHead(canvas, neck + Point{-1, 1}, kRuddy, mood);
     DrawGoggles(canvas, neck + Point{-13, -18});
-    return Outlined(frame > kFlaps ? canvas.Rotated(180, {30, 30}).Mirrored() : canvas);
+    return Outlined(frame > kFlaps ? canvas.Flipped() : canvas);
 }
 
 }  // namespace

@@ -48,26 +48,14 @@ constexpr Stance kStances[] = {{{.hip = {26, 34},
 // How many pixels the shot throws his shoulders back, frame by frame.
 constexpr int kRecoil[kShotFrames] = {1, 3, 4, 4, 3, 2, 1, 0};
 
-// A place measured from the middle of the deck. Nose up, the board also rises to keep its tail in the frame.
-Point OnDeck(Point place, double tilt) {
-    return kDeckMiddle + place.Rotated(tilt) - Point{0, tilt < 0 ? 1.0 : 0.0};
+// Nose up, the board also rises to keep its tail in the frame.
+Slant Deck(double tilt) {
+    return {kDeckMiddle - Point{0, tilt < 0 ? 1.0 : 0.0}, tilt};
 }
 
-// A deck with a sharp nose and a tail fin, afloat on a cushion of light.
 Canvas Board(double tilt, int flicker) {
-    const auto at = [&](double x, double y) { return OnDeck({x, y}, tilt); };
     Canvas canvas(kFrame, kFrame);
-    for (int tone = 1; tone < kPlasma.Size(); ++tone) {
-        const double reach = 27 - 3.5 * tone - 2 * flicker;
-        canvas.Fill(Ellipse(at(-tone * 0.3, 5.5), reach, 5.2 - 0.75 * tone, tilt), kPlasma[tone]);
-    }
-    Solid(canvas, Polygon({at(-24, 2), at(-28, -7), at(-25, -7), at(-18, 2)}), kTeal, 1);
-    const Mask deck = Polygon({at(-25, 1), at(20, 1), at(28, -1), at(26, 3), at(18, 5), at(-25, 5)});
-    Solid(canvas, deck, kBrass, 1);
-    for (const double x : {-4.0, 1.0, 6.0})
-        canvas.Fill(Polygon({at(x, 1), at(x + 3, 1), at(x, 5), at(x - 3, 5)}) & deck, kTeal[1]);
-    canvas.Fill(Polygon({at(23, -2), at(30, -2), at(30, 6), at(18, 6)}) & deck, orvik::kCrimson[2]);
-    Solid(canvas, Polygon({at(-27, 0), at(-21, 1), at(-21, 6), at(-27, 7)}), kSteel);
+    DrawBoard(canvas, Deck(tilt), flicker);
     return canvas;
 }
 
@@ -79,7 +67,7 @@ Canvas Rider(const Stance& stance, int pair, int flicker) {
 
 // The wide frame has room for the jet at the tail.
 Canvas WideRider(const Stance& stance, int pair, int flicker) {
-    const Point nozzle = Point{kMargin, 0} + OnDeck({-27, 3.5}, stance.tilt);
+    const Point nozzle = Point{kMargin, 0} + Deck(stance.tilt)(-27, 3.5);
     Canvas canvas(kWideFrame, kFrame);
     const Point tip{nozzle.x - 30 - 6 * flicker, std::min(nozzle.y - stance.tilt / 2, kFrame - 2.0)};
     Flame(canvas, nozzle, 5, tip, kPlasma);
@@ -88,6 +76,22 @@ Canvas WideRider(const Stance& stance, int pair, int flicker) {
 }
 
 }  // namespace
+
+void DrawBoard(Canvas& canvas, const Slant& at, int flicker) {
+    for (int tone = 1; tone < kPlasma.Size(); ++tone) {
+        const double reach = 27 - 3.5 * tone - 2 * flicker;
+        canvas.Fill(
+            Ellipse(at(-tone * 0.3, 5.5), reach * at.scale, (5.2 - 0.75 * tone) * at.scale, at.degrees),
+            kPlasma[tone]);
+    }
+    Solid(canvas, Polygon({at(-24, 2), at(-28, -7), at(-25, -7), at(-18, 2)}), kTeal, 1);
+    const Mask deck = Polygon({at(-25, 1), at(20, 1), at(28, -1), at(26, 3), at(18, 5), at(-25, 5)});
+    Solid(canvas, deck, kBrass, 1);
+    for (const double x : {-4.0, 1.0, 6.0})
+        canvas.Fill(Polygon({at(x, 1), at(x + 3, 1), at(x, 5), at(x - 3, 5)}) & deck, kTeal[1]);
+    canvas.Fill(Polygon({at(23, -2), at(30, -2), at(30, 6), at(18, 6)}) & deck, orvik::kCrimson[2]);
+    Solid(canvas, Polygon({at(-27, 0), at(-21, 1), at(-21, 6), at(-27, 7)}), kSteel);
+}
 
 Canvas Mounting(int frame, int pair) {
     Stance stance = kStances[static_cast<int>(frame == 0 ? Ride::kInTheAir : Ride::kCruising)];

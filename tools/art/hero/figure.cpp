@@ -95,7 +95,7 @@ Point Palm(Point shoulder, const Arm& arm) {
 // The knee bends forward, as far as it must for both bones to fit between hip and ankle.
 Point Knee(Point hip, Point ankle) {
     const Point half = (ankle - hip) * 0.5;
-    const double reach = std::hypot(half.x, half.y);
+    const double reach = half.Length();
     const double bend = std::sqrt(std::max(kLegBone * kLegBone - reach * reach, 0.0));
     return hip + half + half.Rotated(-90) * (bend / reach);
 }
@@ -109,9 +109,7 @@ void Cloth(Canvas& canvas, const Mask& shape, Color shadow, Color tone, Color li
 
 // How far a sneaker reaches below its ankle.
 double SoleDrop(const Canvas& sneaker) {
-    int last_row = 0;
-    sneaker.Silhouette().Each([&](int, int y) { last_row = y; });
-    return last_row + 1 - kWornAnkle.y;
+    return sneaker.Silhouette().Trimmed().Bottom() - kWornAnkle.y;
 }
 
 void DrawLeg(Canvas& canvas, const Pose& pose, const Leg& leg, Side side, int pair) {

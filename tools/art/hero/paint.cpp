@@ -11,9 +11,8 @@ void Pin(Canvas& canvas, const Canvas& picture, Point anchor, Point at) {
 }
 
 void PinOutlined(Canvas& canvas, const Canvas& picture, Point anchor, Point at) {
-    Canvas outlined = picture.Cropped(-1, -1, picture.Width() + 2, picture.Height() + 2);
-    Outline(outlined);
-    Pin(canvas, outlined, anchor + Point{1, 1}, at);
+    const Canvas padded = picture.Cropped(-1, -1, picture.Width() + 2, picture.Height() + 2);
+    Pin(canvas, Outlined(padded), anchor + Point{1, 1}, at);
 }
 
 void Solid(Canvas& canvas, const Mask& shape, const Ramp& ramp, int shadow) {
@@ -33,15 +32,14 @@ void Glaze(Canvas& canvas, const Mask& pane) {
 
 Mask Twinkle(Point centre, int reach) {
     const int x = std::lround(centre.x), y = std::lround(centre.y), heart = reach / 3;
-    return Box(x - reach, y, 2 * reach + 1, 1) | Box(x, y - reach, 1, 2 * reach + 1) |
-           Box(x - heart, y - heart, 2 * heart + 1, 2 * heart + 1);
+    return Cross(x, y, reach) | Cross(x, y, heart, heart);
 }
 
 void Flame(Canvas& canvas, Point nozzle, double radius, Point tip, const Ramp& heat) {
     for (int tone = 0; tone < heat.Size(); ++tone) {
         const double size = 1 - static_cast<double>(tone) / (heat.Size() + 0.5);
         const Point reach = (tip - nozzle) * size, end = nozzle + reach;
-        const Point side = reach.Rotated(90) * (radius * size / std::hypot(reach.x, reach.y));
+        const Point side = reach.Rotated(90) * (radius * size / reach.Length());
         const Point belly = nozzle + reach * 0.25, waist = nozzle + reach * 0.6;
         canvas.Fill(Blob({nozzle + side * 0.7, belly + side, waist + side * 0.6, end, end, waist - side * 0.6,
                           belly - side, nozzle - side * 0.7}),

@@ -96,13 +96,9 @@ public:
     }
 
 private:
-    Point At(double x, double y) const {
-        return kSeat - Point{0, moment_.rise} + Point{x, y}.Rotated(moment_.tilt);
-    }
-    Points At(Points places) const {
-        for (Point& place : places) place = At(place.x, place.y);
-        return places;
-    }
+    Point Seat() const { return kSeat - Point{0, moment_.rise}; }
+    Point At(double x, double y) const { return Slant{Seat(), moment_.tilt}(x, y); }
+    Points At(const Points& places) const { return Placed(places, Seat(), moment_.tilt); }
 
     Canvas& canvas_;
     Moment moment_;

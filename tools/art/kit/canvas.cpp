@@ -58,6 +58,12 @@ Canvas Canvas::Mirrored() const {
     return mirrored;
 }
 
+Canvas Canvas::Flipped() const {
+    Canvas flipped(width_, height_);
+    flipped.Paint(Whole(), [&](int x, int y) { return Get(x, height_ - 1 - y); });
+    return flipped;
+}
+
 Canvas Canvas::Enlarged(int factor) const {
     Canvas large(width_ * factor, height_ * factor);
     large.Paint(large.Whole(), [&](int x, int y) { return Get(x / factor, y / factor); });
@@ -67,7 +73,7 @@ Canvas Canvas::Enlarged(int factor) const {
 Canvas Canvas::Rotated(double degrees, Point pivot) const {
     Canvas turned(width_, height_);
     turned.Paint(Whole(), [&](int x, int y) {
-        const Point from = (Point{x + 0.5, y + 0.5} - pivot).Rotated(-degrees) + pivot;
+        const Point from = (PixelCentre(x, y) - pivot).Rotated(-degrees) + pivot;
         return Get(static_cast<int>(std::floor(from.x)), static_cast<int>(std::floor(from.y)));
     });
     return turned;

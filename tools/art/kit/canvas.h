@@ -41,7 +41,9 @@ public:
     Mask Silhouette() const;
 
     Canvas Cropped(int left, int top, int width, int height) const;
+    // Left for right; top for bottom.
     Canvas Mirrored() const;
+    Canvas Flipped() const;
     Canvas Enlarged(int factor) const;
     // Turned clockwise about a point, keeping its size.
     Canvas Rotated(double degrees, Point pivot) const;

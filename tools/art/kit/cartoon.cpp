@@ -36,31 +36,19 @@ void Stick(Canvas& canvas, const Canvas& picture, Point corner, Color contour) {
     canvas.Draw(picture, left, top);
 }
 
-Points Placed(Points points, Point origin, double degrees) {
-    for (Point& point : points) point = origin + point.Rotated(degrees);
-    return points;
-}
-
 Mask Dot(Point at) {
     return Box(Whole(at.x), Whole(at.y), 1, 1);
 }
 
 Mask Star(Point centre, int points, double outer, double inner, double degrees) {
-    Points corners;
-    for (int i = 0; i < 2 * points; ++i)
-        corners.push_back(Point{0, i % 2 ? -inner : -outer}.Rotated(i * 180.0 / points));
-    return Polygon(Placed(corners, centre, degrees));
+    return Polygon(Placed(StarCorners(points, outer, inner), centre, degrees));
 }
 
 void Twinkle(Canvas& canvas, Point centre, int reach, Color light) {
     const int x = Whole(centre.x), y = Whole(centre.y);
-    const auto cross = [&](int arm, int half) {
-        return Box(x - arm, y - half, 2 * arm + 1, 2 * half + 1) |
-               Box(x - half, y - arm, 2 * half + 1, 2 * arm + 1);
-    };
-    canvas.Fill(cross(reach, 0), light);
-    if (reach >= 4) canvas.Fill(cross(reach / 3, 1) | Dot(centre).Grown(reach / 4), light);
-    canvas.Fill(cross(reach / 2, 0) | Dot(centre).Grown(reach / 5), kWhite);
+    canvas.Fill(Cross(x, y, reach), light);
+    if (reach >= 4) canvas.Fill(Cross(x, y, reach / 3, 1) | Dot(centre).Grown(reach / 4), light);
+    canvas.Fill(Cross(x, y, reach / 2) | Dot(centre).Grown(reach / 5), kWhite);
 }
 
 void Puff(Canvas& canvas, Point centre, double radius, const Ramp& ramp) {

@@ -22,8 +22,6 @@ Ramp InShadow(const Ramp& ramp);
 // Lays a small picture by its upper left corner, with a contour wherever it lies over something else.
 void Stick(Canvas& canvas, const Canvas& picture, Point corner, Color contour = kClear);
 
-// Points given from an origin, turned clockwise about it.
-Points Placed(Points points, Point origin, double degrees = 0);
 // The one pixel that holds a point.
 Mask Dot(Point at);
 // A star whose first point is straight up until it is turned.

@@ -101,6 +101,15 @@ Mask Lettering(std::string_view text, int left, int top, int scale) {
     });
 }
 
+Canvas Bit(bool one, bool large, Color color) {
+    const Legend legend{{'#', color}};
+    if (!large)
+        return one ? Grid({".#.", "##.", ".#.", ".#.", "###"}, legend)
+                   : Grid({".#.", "#.#", "#.#", "#.#", ".#."}, legend);
+    return one ? Grid({"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}, legend)
+               : Grid({".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}, legend);
+}
+
 Canvas FontSheet() {
     constexpr int kColumns = 16, kRows = 6;
     Canvas sheet(kColumns * kLetterSize, kRows * kLetterSize);

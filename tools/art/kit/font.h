@@ -14,6 +14,9 @@ inline constexpr int kLetterSize = 8;
 // leaves a gap.
 Mask Lettering(std::string_view text, int left, int top, int scale = 1);
 
+// A one or a zero of the machine, 3 by 5 pixels or 5 by 7.
+Canvas Bit(bool one, bool large, Color color);
+
 // The face as the game loads it: 16 by 6 white cells, from the space onward.
 Canvas FontSheet();
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace art {
 namespace {
@@ -64,24 +63,17 @@ Points Spline(const Points& through, bool closed) {
 
 }  // namespace
 
-Point Point::Rotated(double degrees) const {
-    const double angle = degrees * std::numbers::pi / 180;
-    return {x * std::cos(angle) - y * std::sin(angle), x * std::sin(angle) + y * std::cos(angle)};
-}
-
 Mask Mask::operator|(const Mask& other) const {
     if (pixels_.empty()) return other;
     if (other.pixels_.empty()) return *this;
     const int left = std::min(left_, other.left_), top = std::min(top_, other.top_);
-    return Where(left, top, std::max(left_ + width_, other.left_ + other.width_) - left,
-                 std::max(top_ + height_, other.top_ + other.height_) - top,
+    return Where(left, top, std::max(Right(), other.Right()) - left, std::max(Bottom(), other.Bottom()) - top,
                  [&](int x, int y) { return Has(x, y) || other.Has(x, y); });
 }
 
 Mask Mask::operator&(const Mask& other) const {
     const int left = std::max(left_, other.left_), top = std::max(top_, other.top_);
-    return Where(left, top, std::min(left_ + width_, other.left_ + other.width_) - left,
-                 std::min(top_ + height_, other.top_ + other.height_) - top,
+    return Where(left, top, std::min(Right(), other.Right()) - left, std::min(Bottom(), other.Bottom()) - top,
                  [&](int x, int y) { return Has(x, y) && other.Has(x, y); });
 }
 
@@ -94,6 +86,15 @@ Mask Mask::Moved(int dx, int dy) const {
     moved.left_ += dx;
     moved.top_ += dy;
     return moved;
+}
+
+Mask Mask::Trimmed() const {
+    int left = Right(), top = Bottom(), right = left_, bottom = top_;
+    Each([&](int x, int y) {
+        left = std::min(left, x), top = std::min(top, y);
+        right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+    });
+    return *this & Box(left, top, right - left, bottom - top);
 }
 
 Mask Mask::Grown(int pixels) const {
@@ -117,6 +118,11 @@ Mask Box(int left, int top, int width, int height) {
     return Mask::Where(left, top, width, height, [](int, int) { return true; });
 }
 
+Mask Cross(int x, int y, int reach, int girth) {
+    return Box(x - reach, y - girth, 2 * reach + 1, 2 * girth + 1) |
+           Box(x - girth, y - reach, 2 * girth + 1, 2 * reach + 1);
+}
+
 Mask RoundBox(int left, int top, int width, int height, double radius) {
     return Mask::Where(left, top, width, height, [&](int x, int y) {
         const double dx = std::max({left + radius - (x + 0.5), x + 0.5 - (left + width - radius), 0.0});
@@ -132,7 +138,7 @@ Mask Ellipse(Point centre, double radius_x, double radius_y, double degrees) {
     const int left = static_cast<int>(std::floor(centre.x)) - reach_x;
     const int top = static_cast<int>(std::floor(centre.y)) - reach_y;
     return Mask::Where(left, top, 2 * reach_x + 1, 2 * reach_y + 1, [&](int x, int y) {
-        const Point p = Point{x + 0.5, y + 0.5} - centre;
+        const Point p = PixelCentre(x, y) - centre;
         const double u = (p.x * along.x + p.y * along.y) / radius_x;
         const double v = (p.x * across.x + p.y * across.y) / radius_y;
         return u * u + v * v <= 1;
@@ -161,7 +167,7 @@ Mask Curve(const Points& through, double width) {
 
 Mask Limb(Point from, double from_radius, Point to, double to_radius) {
     const Point along = to - from;
-    const Point side = Point{-along.y, along.x} * (1 / std::max(std::hypot(along.x, along.y), 1e-9));
+    const Point side = Point{-along.y, along.x} * (1 / std::max(along.Length(), 1e-9));
     return Disc(from, from_radius) | Disc(to, to_radius) |
            Polygon({from + side * from_radius, to + side * to_radius, to - side * to_radius,
                     from - side * from_radius});

@@ -3,20 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/point.h"
+
 namespace art {
-
-// A place in a picture. Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1).
-struct Point {
-    double x = 0, y = 0;
-
-    constexpr Point operator+(Point p) const { return {x + p.x, y + p.y}; }
-    constexpr Point operator-(Point p) const { return {x - p.x, y - p.y}; }
-    constexpr Point operator*(double k) const { return {x * k, y * k}; }
-    // Turned clockwise on screen about the origin.
-    Point Rotated(double degrees) const;
-};
-
-using Points = std::vector<Point>;
 
 // A set of whole pixels anywhere in the plane: the hard-edged shape that a painting pass fills.
 class Mask {
@@ -39,6 +28,9 @@ public:
     int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // The first column and the first row beyond that box.
+    int Right() const { return left_ + width_; }
+    int Bottom() const { return top_ + height_; }
 
     bool Has(int x, int y) const {
         x -= left_, y -= top_;
@@ -56,6 +48,8 @@ public:
     Mask operator&(const Mask& other) const;
     Mask operator-(const Mask& other) const;
     Mask Moved(int dx, int dy) const;
+    // The same pixels in the tightest box.
+    Mask Trimmed() const;
     // Larger or smaller by whole pixels on the four sides.
     Mask Grown(int pixels = 1) const;
     Mask Shrunk(int pixels = 1) const;
@@ -71,6 +65,8 @@ private:
 Mask Deburred(const Mask& shape);
 
 Mask Box(int left, int top, int width, int height);
+// Two bars that reach out from a pixel: a star or a glint. Each is `girth` pixels thicker on both sides.
+Mask Cross(int x, int y, int reach, int girth = 0);
 Mask RoundBox(int left, int top, int width, int height, double radius);
 Mask Ellipse(Point centre, double radius_x, double radius_y, double degrees = 0);
 Mask Disc(Point centre, double radius);

@@ -43,6 +43,11 @@ void Outline(Canvas& canvas, Color ink) {
     });
 }
 
+Canvas Outlined(Canvas picture) {
+    Outline(picture);
+    return picture;
+}
+
 void Glow(Canvas& canvas, Point centre, double radius, Color light, double strength) {
     constexpr int kSteps = 6;
     canvas.Paint(Disc(centre, radius), [&](int x, int y) {

@@ -23,6 +23,7 @@ void Gradient(Canvas& canvas, const Mask& shape, const Ramp& ramp, int from, int
 void Tint(Canvas& canvas, const Mask& shape, Color toward, double amount);
 // Draws a one-pixel line around everything on the canvas.
 void Outline(Canvas& canvas, Color ink = kInk);
+Canvas Outlined(Canvas picture);
 // Lays soft light around a point, in a few steps of alpha so that the picture keeps a small palette.
 void Glow(Canvas& canvas, Point centre, double radius, Color light, double strength = 1);
 

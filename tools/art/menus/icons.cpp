@@ -26,16 +26,11 @@ Canvas Key(const Ramp& ramp, Canvas emblem) {
 }
 
 void Emboss(Canvas& emblem, const Mask& shape) {
-    Stick(
-        emblem,
-        [&] {
-            Canvas part(kSide, kSide);
-            part.Fill(shape, kBone[3]);
-            part.Fill(shape.Rim(0, -1), kBone[4]);
-            part.Fill(shape.Rim(0, 1), kBone[2]);
-            return part;
-        }(),
-        {}, kBone[0]);
+    Canvas part(kSide, kSide);
+    part.Fill(shape, kBone[3]);
+    part.Fill(shape.Rim(0, -1), kBone[4]);
+    part.Fill(shape.Rim(0, 1), kBone[2]);
+    Stick(emblem, part, {}, kBone[0]);
 }
 
 Canvas Emblem(const Mask& shape) {

@@ -42,7 +42,7 @@ Canvas JedBubble() {
 Canvas OrvikBubble() {
     const Canvas upright = Bubble(280, 80, RoundBox(27, 13, 226, 54, 12),
                                   {{250, 31}, {263, 39}, {277, 41}, {266, 50}, {248, 54}}, orvik::kCrimson);
-    return upright.Rotated(180, {140, 40}).Mirrored();
+    return upright.Flipped();
 }
 
 Canvas RunBubble() {

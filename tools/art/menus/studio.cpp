@@ -49,7 +49,7 @@ void DrawPlanet(Canvas& canvas, int frame) {
     constexpr double kRadius = 27;
     const Noise storms{.seed = 4, .cell = 10, .period = 40};
     canvas.Paint(Disc(kCentre, kRadius), [&](int x, int y) {
-        const Point p = (Point{x + 0.5, y + 0.5} - kCentre) * (1 / kRadius), tilted = p.Rotated(17);
+        const Point p = (PixelCentre(x, y) - kCentre) * (1 / kRadius), tilted = p.Rotated(17);
         const double depth = std::sqrt(std::max(0.0, 1 - p.x * p.x - p.y * p.y));
         const double band = storms(std::atan2(tilted.x, depth) * 22 + frame * 4, tilted.y * 70);
         return kGlobe.Dithered(0.1 - p.x * 0.25 - p.y * 0.3 + depth * 0.35 + band * 0.36, x, y, 0.4);
@@ -70,7 +70,7 @@ Canvas Mark(int frame) {
     Canvas canvas(260, 195);
     Random random(11);
     for (int star = 0; star < 26; ++star) {
-        const double turn = star * 137.5, distance = random.Real(68, 88);
+        const double turn = star * kGoldenAngle, distance = random.Real(68, 88);
         const Point round = Point{distance, 0}.Rotated(turn);
         const int phase = (frame + star * 3) % kFrames;
         Twinkle(canvas, kCentre + Point{round.x * 1.4, round.y * 0.85},

@@ -109,9 +109,8 @@ void DrawSole(Canvas& canvas) {
 void DrawClock(Canvas& canvas) {
     const Mask face = Ellipse(kDial, 20, 22, 30).Shrunk();
     canvas.Paint(face, [](int x, int y) {
-        const Point p = Point{x + 0.5, y + 0.5} - kDial;
-        const double distance = std::hypot(p.x, p.y),
-                     swirl = std::sin(std::atan2(p.y, p.x) * 3 + distance * 0.4);
+        const Point p = PixelCentre(x, y) - kDial;
+        const double distance = p.Length(), swirl = std::sin(std::atan2(p.y, p.x) * 3 + distance * 0.4);
         return kAqua.Dithered(1.05 - distance / 27 + swirl * 0.1, x, y, 0.3);
     });
     for (int hour = 0; hour < 12; ++hour)

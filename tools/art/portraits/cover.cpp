@@ -47,8 +47,8 @@ const Beat kBeats[] = {
 void DrawWhirl(Canvas& canvas, double radius, int frame) {
     const Ramp tones{0x1c1240, 0x2d1b5a, 0x46308a, 0x4a58c0, 0x3c96dc, 0x5ee6e0, 0xc8fff4, 0xffffff};
     canvas.Paint(Disc(kRiftCentre, radius), [&](int x, int y) {
-        const Point from_centre = Point{x + 0.5, y + 0.5} - kRiftCentre;
-        const double out = std::hypot(from_centre.x, from_centre.y) / radius;
+        const Point from_centre = PixelCentre(x, y) - kRiftCentre;
+        const double out = from_centre.Length() / radius;
         const double phase = std::atan2(from_centre.y, from_centre.x) * 5 + out * 20 - frame * 2;
         const double arms = std::sin(phase) * 0.11 + std::sin(phase * 3 + 1) * 0.045;
         return tones.Dithered(1.22 - out * 1.1 + arms, x, y, 0.3);

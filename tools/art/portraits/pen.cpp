@@ -16,10 +16,6 @@ struct Knot {
     bool corner = false;
 };
 
-double Length(Point p) {
-    return std::hypot(p.x, p.y);
-}
-
 std::vector<std::vector<Knot>> Parse(Path path) {
     std::vector<std::vector<Knot>> lines(1);
     std::istringstream words{std::string(path)};
@@ -41,7 +37,7 @@ Points Smooth(const std::vector<Knot>& knots, bool closed, double samples_per_un
     const auto knot = [&](int i) {
         return knots[closed ? (i + count) % count : std::clamp(i, 0, count - 1)];
     };
-    const auto unit = [](Point p) { return p * (1 / std::max(Length(p), 1e-9)); };
+    const auto unit = [](Point p) { return p * (1 / std::max(p.Length(), 1e-9)); };
     const auto heading = [&](int i, Point chord) {
         if (knot(i).corner) return unit(chord);
         return unit(unit(knot(i + 1).at - knot(i).at) + unit(knot(i).at - knot(i - 1).at));
@@ -49,7 +45,7 @@ Points Smooth(const std::vector<Knot>& knots, bool closed, double samples_per_un
     Points samples{knots.front().at};
     for (int i = 0; i < (closed ? count : count - 1); ++i) {
         const Point from = knot(i).at, to = knot(i + 1).at;
-        const double span = Length(to - from);
+        const double span = (to - from).Length();
         const Point out = from + heading(i, to - from) * (span / 3);
         const Point in = to - heading(i + 1, to - from) * (span / 3);
         const int steps = 1 + static_cast<int>(span * samples_per_unit);

@@ -28,7 +28,7 @@ Random ChanceOf(const Clump& clump) {
 
 }  // namespace
 
-void PaintClump(Canvas& canvas, const Clump& clump, const Ramp& ramp, const Dabs& dabs) {
+void DrawClump(Canvas& canvas, const Clump& clump, const Ramp& ramp, const Dabs& dabs) {
     struct Dab {
         Point unit;
         double brightness;
@@ -54,7 +54,7 @@ void PaintClump(Canvas& canvas, const Clump& clump, const Ramp& ramp, const Dabs
     }
 }
 
-void PaintCrown(Canvas& canvas, const Clump& crown, int count, const Ramp& ramp, const Dabs& dabs) {
+void DrawCrown(Canvas& canvas, const Clump& crown, int count, const Ramp& ramp, const Dabs& dabs) {
     Random random = ChanceOf(crown);
     const double turn = random.Real(0, 360), share = 1.45 / std::sqrt(count + 1);
     Points units;
@@ -64,13 +64,13 @@ void PaintCrown(Canvas& canvas, const Clump& crown, int count, const Ramp& ramp,
         const double size = share * random.Real(0.8, 1.15);
         Dabs lit = dabs;
         lit.level += TowardLight(unit) * dabs.contrast * 0.6;
-        PaintClump(canvas,
-                   {PlaceIn(crown, unit * (1 - share / 2)), crown.radius_x * size, crown.radius_y * size},
-                   ramp, lit);
+        DrawClump(canvas,
+                  {PlaceIn(crown, unit * (1 - share / 2)), crown.radius_x * size, crown.radius_y * size},
+                  ramp, lit);
     }
 }
 
-void PaintFir(Canvas& canvas, Point foot, int height, const Ramp& ramp) {
+void DrawFir(Canvas& canvas, Point foot, int height, const Ramp& ramp) {
     const int middle = static_cast<int>(foot.x), top = static_cast<int>(foot.y) - height;
     const int tier = 3 + height / 16;
     for (int row = 0; row < height; ++row) {

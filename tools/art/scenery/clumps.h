@@ -21,12 +21,12 @@ struct Dabs {
 };
 
 // Paints a clump as a heap of dabs, light over dark, so its edge and its shading are both scalloped.
-void PaintClump(Canvas& canvas, const Clump& clump, const Ramp& ramp, const Dabs& dabs);
+void DrawClump(Canvas& canvas, const Clump& clump, const Ramp& ramp, const Dabs& dabs);
 
 // Paints a mass as `count` smaller clumps, the lower ones in front and those on its upper left lighter.
-void PaintCrown(Canvas& canvas, const Clump& crown, int count, const Ramp& ramp, const Dabs& dabs);
+void DrawCrown(Canvas& canvas, const Clump& crown, int count, const Ramp& ramp, const Dabs& dabs);
 
 // A fir tree standing on `foot`, in tiers, with the ramp's last tone on its lit side.
-void PaintFir(Canvas& canvas, Point foot, int height, const Ramp& ramp);
+void DrawFir(Canvas& canvas, Point foot, int height, const Ramp& ramp);
 
 }  // namespace art

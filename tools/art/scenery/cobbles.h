@@ -1,7 +1,5 @@
 #pragma once
 
-#include "kit/canvas.h"
-
 namespace art {
 
 // A surface broken into irregular lumps that fit together: clods of earth, or boulders.

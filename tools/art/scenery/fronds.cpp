@@ -35,7 +35,7 @@ Mask Frond(const Arc& arc, int pairs, double leaflet) {
     for (int pair = 0; pair < pairs; ++pair) {
         const double t = 0.2 + 0.78 * pair / pairs;
         const Point joint = arc.At(t), heading = arc.At(t + 0.02) - joint;
-        const Point reach = heading * (leaflet * (1.2 - t) / std::hypot(heading.x, heading.y));
+        const Point reach = heading * (leaflet * (1.2 - t) / heading.Length());
         for (const double side : {-62, 62})
             frond = frond | Limb(joint, 1.2, joint + reach.Rotated(side), 0.5);
     }

@@ -26,7 +26,7 @@ std::pair<Seed, Seed> NearestSeeds(Point place, double spacing, double disorder 
             const Point spot{column + (row & 1) * 0.5 + Hash(column, row, 1) * disorder,
                              row + Hash(column, row, 2) * disorder};
             const Point offset = place - Point{Floor(spot.x * spacing) + 0.5, Floor(spot.y * spacing) + 0.5};
-            Seed seed{offset, std::hypot(offset.x, offset.y), Hash(column, row, 3)};
+            Seed seed{offset, offset.Length(), Hash(column, row, 3)};
             if (seed.distance < nearest.distance) std::swap(seed, nearest);
             if (seed.distance < next.distance) next = seed;
         }

@@ -12,7 +12,7 @@ Points Seen(Points points, const View& view) {
 }
 
 double Length(Point span) {
-    return std::hypot(span.x, span.y);
+    return span.Length();
 }
 
 Point PointOn(const Points& line, double share) {
@@ -33,7 +33,7 @@ Point View::ToPicture(Point design) const {
 }
 
 Point View::ToDesign(int x, int y) const {
-    const Point level = (Point{x + 0.5, y + 0.5} - origin).Rotated(-degrees) * (1 / scale);
+    const Point level = (PixelCentre(x, y) - origin).Rotated(-degrees) * (1 / scale);
     return {level.x, -level.y};
 }
 
@@ -88,10 +88,8 @@ Shape Oval(Point centre, double radius_x, double radius_y, double degrees) {
 }
 
 Shape Star(Point centre, int tips, double outer_radius, double inner_radius) {
-    Points corners;
-    for (int i = 0; i < 2 * tips; ++i)
-        corners.push_back(centre + Point{0, i % 2 ? inner_radius : outer_radius}.Rotated(180.0 * i / tips));
-    return Plate(corners);
+    // In a design y runs upward, so the radii are turned over.
+    return Plate(Placed(StarCorners(tips, -outer_radius, -inner_radius), centre));
 }
 
 Shape Repeated(const Shape& first, int count, Point step) {

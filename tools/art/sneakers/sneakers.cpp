@@ -26,11 +26,6 @@ const Sneaker& Design(int pair) {
     return index < street.size() ? street[index] : showy.at(index - street.size());
 }
 
-Canvas Outlined(Canvas picture) {
-    Outline(picture);
-    return picture;
-}
-
 // Both shoes of a pair, in the middle of the picture: one level in front, the other on tiptoe
 // in its shade.
 Canvas CloseUp(int pair) {
@@ -40,8 +35,7 @@ Canvas CloseUp(int pair) {
     both.Paint(both.Silhouette(), [&](int x, int y) { return Toned(both.Get(x, y), -2); });
     Outline(both);
     both.Draw(Outlined(Paint(Design(pair), kNear, Detail::kCloseUp, kSide, kSide)), 0, 0);
-    int top = kSide;
-    both.Silhouette().Each([&](int, int y) { top = std::min(top, y); });
+    const int top = both.Silhouette().Trimmed().Top();
     return both.Cropped(0, (top + static_cast<int>(kNear.origin.y)) / 2 - kMiddleRow, kSide, kSide);
 }
 

@@ -2,7 +2,6 @@
 
 #include "kit/noise.h"
 #include "kit/passes.h"
-#include "scenery/backdrop.h"
 #include "scenery/crags.h"
 #include "world1/space.h"
 
@@ -59,7 +58,7 @@ void DrawDish(Canvas& canvas, Point foot) {
 
 // A rocket that came down nose first.
 void DrawCrashedRocket(Canvas& canvas, Point nose) {
-    const auto at = [&](double along, double across) { return nose + Point{along, across}.Rotated(-56); };
+    const Slant at{nose, -56};
     const Mask above = Box(static_cast<int>(nose.x) - 30, static_cast<int>(nose.y) - 90, 110, 90);
     const Lighting lighting{.roundness = 14, .level = 0.5, .contrast = 0.7};
     canvas.Fill(Ellipse(nose + Point{22, 1}, 26, 2), kDust[1]);
@@ -112,9 +111,8 @@ void DrawCrater(Canvas& canvas, Point centre, double radius_x, double radius_y, 
 void DrawCrystals(Canvas& canvas, Point root, double size, const Ramp& ramp) {
     constexpr std::pair<double, double> kShards[] = {{-38, 0.65}, {42, 0.55}, {6, 1}};
     for (const auto& [lean, length] : kShards) {
-        const auto at = [&](double across, double up) {
-            return root + Point{across, -up * length}.Rotated(lean) * size;
-        };
+        const Slant axis{root, lean, size};
+        const auto at = [&](double across, double up) { return axis(across, -up * length); };
         const Mask shard = Polygon({at(-0.13, 0), at(-0.2, 0.7), at(0, 1), at(0.2, 0.7), at(0.13, 0)});
         canvas.Fill(shard.Grown(), ramp[0]);
         canvas.Fill(shard, ramp[1]);
@@ -124,7 +122,7 @@ void DrawCrystals(Canvas& canvas, Point root, double size, const Ramp& ramp) {
 }
 
 Canvas Highlands() {
-    Canvas view = BlankView(kLayerWidth);
+    Canvas view = BlankView();
     const Noise massif{24, 200, 1, kLayerWidth};
     Random random(25);
     for (int x = 0; x < kLayerWidth; x += random.Int(24, 46)) {
@@ -155,7 +153,7 @@ Canvas NearCrags() {
     constexpr Drifter kDrifters[] = {{232, 170, 9},  {252, 156, 4}, {214, 184, 3}, {540, 128, 15},
                                      {572, 108, 5},  {512, 150, 4}, {700, 58, 8},  {720, 70, 3},
                                      {900, 160, 12}, {926, 142, 5}, {948, 170, 3}};
-    Canvas view = BlankView(kLayerWidth);
+    Canvas view = BlankView();
     for (const auto& [x, y, radius] : kDrifters) DrawCentred(view, Asteroid(radius, x), x, y);
 
     Random random(26);

@@ -2,7 +2,6 @@
 
 #include "kit/noise.h"
 #include "kit/passes.h"
-#include "scenery/backdrop.h"
 #include "scenery/crags.h"
 #include "world1/space.h"
 
@@ -39,7 +38,7 @@ double CloudAt(Point p) {
     // The belts are wound up around the storm.
     const Point storm{-0.14, -0.42};
     const Point off{p.x - storm.x, (latitude - storm.y) * 2.2};
-    const Point wound = off.Rotated(420 * std::pow(std::max(0.0, 1 - std::hypot(off.x, off.y) / 0.5), 1.5));
+    const Point wound = off.Rotated(420 * std::pow(std::max(0.0, 1 - off.Length() / 0.5), 1.5));
     const double belt = (storm.y + wound.y / 2.2) * 62 +
                         6 * eddies(std::asin(std::clamp(p.x, -1.0, 1.0)) * 50, latitude * 110);
     return std::round(belts(belt) * 5) / 5;
@@ -51,8 +50,8 @@ Canvas RingedPlanet(int radius) {
     Canvas planet(radius * 9 / 2, radius * 5 / 2);
     const Point centre{planet.Width() / 2.0, planet.Height() / 2.0};
     planet.Paint(planet.Whole(), [&](int x, int y) {
-        const Point p = (Point{x + 0.5, y + 0.5} - centre) * (1.0 / radius), level = p.Rotated(-kRingLean);
-        const double out = std::hypot(p.x, p.y), ring = RingAt(level);
+        const Point p = (PixelCentre(x, y) - centre) * (1.0 / radius), level = p.Rotated(-kRingLean);
+        const double out = p.Length(), ring = RingAt(level);
         if (ring > 0 && (out > 1 || level.y > 0)) {
             const bool eclipsed =
                 level.x > 0 && level.y < 0.1 && std::hypot(level.x - 0.5, level.y * 1.1) < 1;
@@ -75,7 +74,7 @@ Canvas Moon(int radius, const Ramp& ramp, int seed) {
     Mask craters;
     for (int crater = 0; crater < radius / 2; ++crater) {
         // Those near the edge are foreshortened.
-        const double out = std::sqrt(random.Real(0, 0.8)), degrees = crater * 137.5;
+        const double out = std::sqrt(random.Real(0, 0.8)), degrees = crater * kGoldenAngle;
         const double size = radius * random.Real(0.05, 0.16);
         craters = craters | Ellipse(centre + Point{out * radius, 0}.Rotated(degrees),
                                     size * std::sqrt(1 - out * out), size, degrees);
@@ -87,7 +86,7 @@ Canvas Moon(int radius, const Ramp& ramp, int seed) {
     };
     Canvas moon(2 * radius, 2 * radius);
     moon.Paint(Disc(centre, radius), [&](int x, int y) {
-        const Point p = (Point{x + 0.5, y + 0.5} - centre) * (1.0 / radius);
+        const Point p = (PixelCentre(x, y) - centre) * (1.0 / radius);
         return ramp.Dithered(Daylight(p) * ground(x, y), x, y, 0.4);
     });
     return moon;
@@ -124,7 +123,7 @@ Canvas Asteroid(int radius, int seed) {
 }
 
 Canvas Planets() {
-    Canvas view = BlankView(kLayerWidth);
+    Canvas view = BlankView();
     DrawCentred(view, RingedPlanet(58), 366, 116);
     DrawCentred(view, Moon(9, kRings, 3), 470, 168);
     DrawCentred(view, Moon(34, kRings, 14), 760, 100);

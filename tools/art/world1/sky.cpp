@@ -3,7 +3,6 @@
 
 #include "kit/noise.h"
 #include "kit/passes.h"
-#include "scenery/backdrop.h"
 #include "world1/space.h"
 
 namespace art::space {
@@ -19,7 +18,7 @@ double Bell(double distance, double width) {
 void DrawSparkle(Canvas& canvas, int x, int y, int reach, const Ramp& light) {
     for (int step = reach; step >= 0; --step) {
         const Color tone = light[3 - (3 * step + reach - 1) / reach];
-        canvas.Fill(Box(x - step, y, 2 * step + 1, 1) | Box(x, y - step, 1, 2 * step + 1), tone);
+        canvas.Fill(Cross(x, y, step), tone);
     }
 }
 
@@ -27,7 +26,7 @@ void DrawSparkle(Canvas& canvas, int x, int y, int reach, const Ramp& light) {
 void DrawGalaxy(Canvas& canvas, Point centre, double radius) {
     const Ramp light{kClear, 0x2d2468, 0x4a3e92, 0x7a6cc0, 0xc8b4e8, 0xfff0f4};
     canvas.Paint(Disc(centre, radius), [&](int x, int y) {
-        const Point p = (Point{x + 0.5, y + 0.5} - centre).Rotated(-24);
+        const Point p = (PixelCentre(x, y) - centre).Rotated(-24);
         const double out = std::hypot(p.x, p.y * 2.3) / radius;
         const double arm = 0.5 + 0.5 * std::cos(2 * std::atan2(p.y * 2.3, p.x) - 10 * out);
         return light.Dithered(Bell(out, 0.2) * 0.8 + arm * (1 - out) * 0.75, x, y, 0.6);
@@ -38,7 +37,7 @@ void DrawComet(Canvas& canvas, Point head, double length) {
     const Ramp tail{kClear, kCyan[2].WithAlpha(0.14), kCyan[2].WithAlpha(0.32), kCyan[2].WithAlpha(0.6),
                     kCyan[3]};
     canvas.Paint(Disc(head, length), [&](int x, int y) {
-        const Point p = (Point{x + 0.5, y + 0.5} - head).Rotated(14);
+        const Point p = (PixelCentre(x, y) - head).Rotated(14);
         const double along = p.x < 0 ? Bell(p.x, 2) : std::pow(1 - p.x / length, 2);
         return tail.Dithered(along * Bell(p.y, 1.8 + std::abs(p.x) * 0.07), x, y, 0.8);
     });
@@ -83,7 +82,7 @@ void ScatterStars(Canvas& canvas, int count, int rows) {
 }
 
 Canvas DriftingStars() {
-    Canvas view = BlankView(kLayerWidth);
+    Canvas view = BlankView();
     ScatterStars(view, 110, 230);
     Random random(12);
     for (int x = 30; x < kLayerWidth; x += random.Int(70, 130)) {

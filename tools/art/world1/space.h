@@ -1,11 +1,9 @@
 #pragma once
 
-#include "kit/canvas.h"
+#include "scenery/backdrop.h"
 
 // World 1: riveted decks on a moon, under a nebula and a ringed planet.
 namespace art::space {
-
-inline constexpr int kLayerWidth = 1024;
 
 inline const Ramp kNebula{0x0c0822, 0x140c2e, 0x1f1244, 0x2d1b5a, 0x41257a,
                           0x5b2f92, 0x7e3a9e, 0xa84aa6, 0xd062ae, 0xec8cc0};

@@ -1,4 +1,3 @@
-#include "scenery/backdrop.h"
 #include "scenery/crags.h"
 #include "scenery/world_row.h"
 #include "subjects.h"
@@ -31,15 +30,13 @@ Canvas Row() {
 }  // namespace
 
 void AddWorld1(Gallery& gallery) {
-    gallery.push_back({"lvl1bk5.png", [] { return LayerFile(Sky(), 850, 192); }});
-    gallery.push_back({"lvl1bk4.png", [] { return LayerFile(DriftingStars(), 850, 96); }});
-    gallery.push_back({"lvl1bk3.png", [] { return LayerFile(Planets(), 850, 160); }});
-    gallery.push_back({"lvl1bk2.png", [] { return LayerFile(Highlands(), 435, 160); }});
-    gallery.push_back({"lvl1bk1.png", [] { return LayerFile(NearCrags(), 850, 32); }});
-    gallery.push_back({"lvl1bk0.png", [] { return LayerFile(Wreckage(), 435, 160); }});
-    gallery.push_back({"platform1.png", [] { return Deck(196); }});
-    gallery.push_back({"platform2.png", [] { return Deck(448); }});
-    gallery.push_back({"platform3.png", [] { return Deck(700); }});
+    AddLayers(gallery, {{"lvl1bk5.png", Sky, 850, 192},
+                        {"lvl1bk4.png", DriftingStars, 850, 96},
+                        {"lvl1bk3.png", Planets, 850, 160},
+                        {"lvl1bk2.png", Highlands, 435, 160},
+                        {"lvl1bk1.png", NearCrags, 850, 32},
+                        {"lvl1bk0.png", Wreckage, 435, 160}});
+    AddPlatforms(gallery, "platform", Deck, {196, 448, 700});
     gallery.push_back({"lvl1foreground.png", Satellite});
     gallery.push_back({"lvl1.png", Row});
 }

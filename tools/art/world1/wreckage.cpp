@@ -3,7 +3,6 @@
 
 #include "kit/noise.h"
 #include "kit/passes.h"
-#include "scenery/backdrop.h"
 #include "scenery/crags.h"
 #include "world1/space.h"
 
@@ -15,25 +14,15 @@ const Ramp kSolarCells{0x1a1a50, 0x22307a, 0x2e4c96, 0x4a78b8};
 // The wheel leans by this many degrees and is seen this much flatter than a circle.
 constexpr double kWheelLean = 24, kWheelFlatness = 0.44;
 
-// Measures along and across something that lies at a slant.
-struct Slant {
-    Point origin;
-    double degrees;
-
-    Point operator()(double along, double across) const {
-        return origin + Point{along, across}.Rotated(degrees);
-    }
-    Point Local(int x, int y) const { return (Point{x + 0.5, y + 0.5} - origin).Rotated(-degrees); }
-    Mask Slab(double from, double to, double reach) const {
-        return Polygon(
-            {(*this)(from, -reach), (*this)(to, -reach), (*this)(to, reach), (*this)(from, reach)});
-    }
-};
+// A stretch of an axis, and everything within `reach` of it on either side.
+Mask Slab(const Slant& axis, double from, double to, double reach) {
+    return Polygon({axis(from, -reach), axis(to, -reach), axis(to, reach), axis(from, reach)});
+}
 
 // A cylinder of hull, ringed with seams.
 void DrawModule(Canvas& canvas, const Slant& axis, double from, double to, double radius, const Ramp& metal) {
     constexpr double kAround[] = {0.6, 0.95, 0.8, 0.6, 0.4, 0.2, 0.05, 0.25};
-    canvas.Paint(axis.Slab(from, to, radius), [&](int x, int y) {
+    canvas.Paint(Slab(axis, from, to, radius), [&](int x, int y) {
         const Point p = axis.Local(x, y);
         const double around = p.y / radius;
         const bool seam = std::fmod(p.x - from + 2 * around * around, 11) > 9.8;
@@ -44,7 +33,7 @@ void DrawModule(Canvas& canvas, const Slant& axis, double from, double to, doubl
 // A wing of solar cells on a spar, some of them shot out.
 void DrawSolarWing(Canvas& canvas, const Slant& spar, double length, double reach, const Ramp& cells) {
     constexpr double kCell = 6;
-    canvas.Paint(spar.Slab(0, length, reach), [&](int x, int y) {
+    canvas.Paint(Slab(spar, 0, length, reach), [&](int x, int y) {
         const Point p = spar.Local(x, y) + Point{0, reach};
         const int column = static_cast<int>(p.x / kCell), row = static_cast<int>(p.y / kCell);
         if (Hash(column, row, 3) < std::pow(column * kCell / length, 3) * 0.7) return kClear;
@@ -147,7 +136,7 @@ Canvas WheelStation(int radius) {
 }
 
 Canvas Wreckage() {
-    Canvas view = BlankView(kLayerWidth);
+    Canvas view = BlankView();
     DrawCentred(view, WheelStation(54), 124, 128);
     DrawLostModule(view, {{640, 130}, -20});
     DrawGirder(view, {{860, 76}, 32}, 40, 3.5, kHull);
@@ -164,7 +153,7 @@ Canvas Satellite() {
     DrawModule(satellite, axis, -21, 21, 3, metal);
     Shade(satellite, Polygon({axis(-4, 16), axis(4, 16), axis(9, 28), axis(-9, 28)}), metal, {.level = 0.35});
     DrawModule(satellite, body, -17, 14, 13, metal);
-    satellite.Paint(body.Slab(-12, -7, 13),
+    satellite.Paint(Slab(body, -12, -7, 13),
                     [&](int x, int y) { return (x + y) % 6 < 3 ? kPink[0] : metal[0]; });
     for (const int down : {-6, -3, 0, 3}) satellite.Fill(Line({axis(2, down), axis(9, down)}), metal[0]);
     satellite.Fill(Disc(axis(-7, 1), 1.6), kCyan[1]);

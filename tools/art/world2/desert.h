@@ -1,11 +1,9 @@
 #pragma once
 
-#include "kit/canvas.h"
+#include "scenery/backdrop.h"
 
 // World 2: stacks of sandstone in a desert river, at sundown.
 namespace art::desert {
-
-inline constexpr int kLayerWidth = 1024;
 
 inline const Ramp kSky{0x30183a, 0x4a1f3d, 0x662642, 0x863042, 0xa8433a,
                        0xc85e3e, 0xe07a46, 0xec9a54, 0xf4b866};

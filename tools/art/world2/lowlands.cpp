@@ -2,7 +2,6 @@
 
 #include "kit/noise.h"
 #include "kit/passes.h"
-#include "scenery/backdrop.h"
 #include "scenery/crags.h"
 #include "scenery/fronds.h"
 #include "world2/desert.h"
@@ -79,7 +78,7 @@ void DrawReeds(Canvas& view, int x, int count) {
 }  // namespace
 
 Canvas Dunes() {
-    Canvas view = BlankView(kLayerWidth);
+    Canvas view = BlankView();
     Random random(65);
     view.Fill(Box(0, 262, kLayerWidth, 40), kDune[1]);
     for (int x = 0; x < kLayerWidth; x += 128) {

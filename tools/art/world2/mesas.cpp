@@ -2,7 +2,6 @@
 
 #include "kit/noise.h"
 #include "kit/passes.h"
-#include "scenery/backdrop.h"
 #include "scenery/crags.h"
 #include "world2/desert.h"
 
@@ -81,7 +80,7 @@ Canvas Horizon() {
     constexpr Mesa kMesas[] = {{30, 70, 184, 216},  {124, 10, 190, 216}, {206, 40, 192, 216},
                                {300, 24, 194, 216}, {396, 64, 188, 216}, {540, 90, 180, 216},
                                {652, 12, 184, 216}, {730, 50, 190, 216}, {850, 110, 184, 216}};
-    Canvas view = BlankView(kLayerWidth);
+    Canvas view = BlankView();
     DrawSun(view, {344, 162}, 64);
     DrawCloud(view, {286, 158}, 110, 5);
     DrawCloud(view, {404, 136}, 96, 4);
@@ -101,7 +100,7 @@ Canvas Mesas() {
     constexpr Mesa kMesas[] = {{186, 9, 160, kMesaFoot},  {96, 72, 142, kMesaFoot},
                                {500, 34, 150, kMesaFoot}, {548, 7, 172, kMesaFoot},
                                {852, 14, 146, kMesaFoot}, {884, 96, 164, kMesaFoot}};
-    Canvas view = BlankView(kLayerWidth);
+    Canvas view = BlankView();
     DrawFlats(view, kMesaFoot - 8, 290, kMesa);
     for (const Mesa& mesa : kMesas) DrawMesa(view, mesa, kMesa);
     DrawArch(view, 640, kMesaFoot, 1, kMesa);

@@ -26,11 +26,10 @@ void DrawSaguaro(Canvas& canvas, Point root, double height, const Ramp& skin) {
 
 void DrawAgave(Canvas& canvas, Point root, double size, const Ramp& leaves) {
     for (const double lean : {-74, 72, -50, 48, -26, 24, -2}) {
-        const auto at = [&](double across, double up) {
-            return root + Point{across, -up}.Rotated(lean) * size;
-        };
-        canvas.Fill(Polygon({at(-0.05, 0), at(-0.11, 0.4), at(0, 1), at(0.11, 0.4), at(0.05, 0)}), leaves[0]);
-        canvas.Fill(Polygon({at(-0.04, 0), at(-0.1, 0.4), at(0, 1), at(0.01, 0.3)}),
+        const Slant at{root, lean, size};
+        canvas.Fill(Polygon({at(-0.05, 0), at(-0.11, -0.4), at(0, -1), at(0.11, -0.4), at(0.05, 0)}),
+                    leaves[0]);
+        canvas.Fill(Polygon({at(-0.04, 0), at(-0.1, -0.4), at(0, -1), at(0.01, -0.3)}),
                     leaves[lean < 30 ? 2 : 1]);
     }
 }

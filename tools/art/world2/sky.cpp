@@ -2,7 +2,6 @@
 
 #include "kit/noise.h"
 #include "kit/passes.h"
-#include "scenery/backdrop.h"
 #include "world2/desert.h"
 
 namespace art::desert {

@@ -1,5 +1,4 @@
 #include "kit/passes.h"
-#include "scenery/backdrop.h"
 #include "scenery/world_row.h"
 #include "subjects.h"
 #include "world2/desert.h"
@@ -33,14 +32,12 @@ Canvas Row() {
 }  // namespace
 
 void AddWorld2(Gallery& gallery) {
-    gallery.push_back({"lvl2bk5.png", [] { return LayerFile(Sky(), 500, 64); }});
-    gallery.push_back({"lvl2bk4.png", [] { return LayerFile(Horizon(), 500, 256); }});
-    gallery.push_back({"lvl2bk3.png", [] { return LayerFile(Mesas(), 500, 240); }});
-    gallery.push_back({"lvl2bk2.png", [] { return LayerFile(Dunes(), 500, 224); }});
-    gallery.push_back({"lvl2bk1.png", [] { return LayerFile(River(), 154, 288); }});
-    gallery.push_back({"lvl2platform1.png", [] { return SandstoneStack(196); }});
-    gallery.push_back({"lvl2platform2.png", [] { return SandstoneStack(448); }});
-    gallery.push_back({"lvl2platform3.png", [] { return SandstoneStack(700); }});
+    AddLayers(gallery, {{"lvl2bk5.png", Sky, 500, 64},
+                        {"lvl2bk4.png", Horizon, 500, 256},
+                        {"lvl2bk3.png", Mesas, 500, 240},
+                        {"lvl2bk2.png", Dunes, 500, 224},
+                        {"lvl2bk1.png", River, 154, 288}});
+    AddPlatforms(gallery, "lvl2platform", SandstoneStack, {196, 448, 700});
     gallery.push_back({"platformlvl2.png", GroundStrip});
     gallery.push_back({"lvl2foreground.png", NearCactus});
     gallery.push_back({"lvl2.png", Row});

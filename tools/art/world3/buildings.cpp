@@ -32,10 +32,8 @@ void Stand(Canvas& canvas, int x, int y, const std::vector<std::string_view>& ro
 }
 
 // A spar with cloth stretched over a lattice on one side of it.
-void PaintSail(Canvas& canvas, Point hub, double degrees, double scale) {
-    const auto at = [&](double along, double across) {
-        return hub + Point{along, across}.Rotated(degrees) * scale;
-    };
+void DrawSail(Canvas& canvas, Point hub, double degrees, double scale) {
+    const Slant at{hub, degrees, scale};
     canvas.Fill(Polygon({at(9, 0), at(41, 0), at(41, 10), at(9, 8)}), Plaster()[3]);
     for (double along = 9; along < 42; along += 5.3 / scale)
         canvas.Fill(Line({at(along, 0), at(along, 8.5)}), Plaster()[1]);
@@ -43,7 +41,7 @@ void PaintSail(Canvas& canvas, Point hub, double degrees, double scale) {
     canvas.Fill(Line({hub, at(43, 0)}, 1.7), Timber()[1]);
 }
 
-void PaintBellTower(Canvas& canvas, int x, int y) {
+void DrawBellTower(Canvas& canvas, int x, int y) {
     // clang-format off
     Stand(canvas, x, y, {
         "     y     ",
@@ -85,7 +83,7 @@ void PaintBellTower(Canvas& canvas, int x, int y) {
 
 }  // namespace
 
-void PaintWindmill(Canvas& canvas, int x, int y, double scale) {
+void DrawWindmill(Canvas& canvas, int x, int y, double scale) {
     const auto at = [&](double right, double up) { return Point{x + right * scale, y - up * scale}; };
     const Mask tower = Polygon({at(-15, -1), at(-9, 48), at(9, 48), at(15, -1), at(0, -3)});
     canvas.Paint(tower, [&](int column, int row) {
@@ -101,11 +99,11 @@ void PaintWindmill(Canvas& canvas, int x, int y, double scale) {
     for (int up = 13; up < 32 * scale; up += 12)
         Stand(canvas, x - 1, y - up, {" xx ", "xxxx", "xyyx", "xxxx", "bbbb"});
     const Point hub = at(-2, 52);
-    for (int sail = 0; sail < 4; ++sail) PaintSail(canvas, hub, 33 + sail * 90, scale);
+    for (int sail = 0; sail < 4; ++sail) DrawSail(canvas, hub, 33 + sail * 90, scale);
     Bevel(canvas, Disc(hub, 3 * scale), Tiles());
 }
 
-void PaintCottage(Canvas& canvas, int x, int y) {
+void DrawCottage(Canvas& canvas, int x, int y) {
     // clang-format off
     Stand(canvas, x, y, {
         "              21     ",
@@ -123,20 +121,20 @@ void PaintCottage(Canvas& canvas, int x, int y) {
     // clang-format on
 }
 
-void PaintVillage(Canvas& canvas, int x, int y) {
-    PaintCottage(canvas, x - 16, y - 3);
-    PaintCottage(canvas, x + 19, y - 2);
-    PaintBellTower(canvas, x, y);
-    PaintCottage(canvas, x - 34, y + 4);
-    PaintCottage(canvas, x + 37, y + 5);
-    PaintCottage(canvas, x + 10, y + 8);
+void DrawVillage(Canvas& canvas, int x, int y) {
+    DrawCottage(canvas, x - 16, y - 3);
+    DrawCottage(canvas, x + 19, y - 2);
+    DrawBellTower(canvas, x, y);
+    DrawCottage(canvas, x - 34, y + 4);
+    DrawCottage(canvas, x + 37, y + 5);
+    DrawCottage(canvas, x + 10, y + 8);
 }
 
-void PaintSheep(Canvas& canvas, int x, int y) {
+void DrawSheep(Canvas& canvas, int x, int y) {
     Stand(canvas, x, y, {"  3333 ", "xx33332", "x23322 ", "  x  x "});
 }
 
-void PaintSailingBoat(Canvas& canvas, int x, int y) {
+void DrawSailingBoat(Canvas& canvas, int x, int y) {
     // clang-format off
     Stand(canvas, x, y, {
         "      ycc    ",

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kit/canvas.h"
+#include "scenery/backdrop.h"
 
 // World 3, the bright country. The test level shows the same layers at other heights, and the sky
 // squeezed to a quarter, so each layer is filled far enough down for both.
 namespace art::country {
 
-inline constexpr int kLayerWidth = 1024, kLayerHeight = 256;
+inline constexpr int kLayerHeight = 256;
 // The colour that things fade to with distance.
 inline constexpr Color kHaze{0xa9d8f2};
 
@@ -18,11 +18,11 @@ Canvas Farmland();
 Canvas Clouds();
 
 // What stands in the farmland, each by the middle of its foot.
-void PaintWindmill(Canvas& canvas, int x, int y, double scale);
-void PaintVillage(Canvas& canvas, int x, int y);
-void PaintCottage(Canvas& canvas, int x, int y);
-void PaintSheep(Canvas& canvas, int x, int y);
-void PaintSailingBoat(Canvas& canvas, int x, int y);
+void DrawWindmill(Canvas& canvas, int x, int y, double scale);
+void DrawVillage(Canvas& canvas, int x, int y);
+void DrawCottage(Canvas& canvas, int x, int y);
+void DrawSheep(Canvas& canvas, int x, int y);
+void DrawSailingBoat(Canvas& canvas, int x, int y);
 
 // A bank of turf on rooty soil to run on, and the endless strip of the same ground.
 Canvas Platform(int width);

@@ -38,16 +38,16 @@ Ramp Leaves(double haze) {
     return Ramp{0x1f5f55, 0x2f7d4e, 0x479a4c, 0x74b95a}.Toward(kHaze, haze);
 }
 
-void PaintTree(Canvas& layer, Point foot, double radius, double haze) {
+void DrawTree(Canvas& layer, Point foot, double radius, double haze) {
     const Ramp leaves = Leaves(haze);
     layer.Fill(Ellipse(foot + Point{radius * 0.6, 0}, radius, 1.2), leaves[1]);
     layer.Fill(Line({foot, foot - Point{0, 4}}, radius > 5 ? 2 : 1), Mix(0x54382e, kHaze, haze));
-    PaintClump(layer, {foot - Point{0, radius + 1.5}, radius, radius * 0.8}, leaves,
-               {1.5, 1.3, 0.5, 0.6, 0.1});
+    DrawClump(layer, {foot - Point{0, radius + 1.5}, radius, radius * 0.8}, leaves,
+              {1.5, 1.3, 0.5, 0.6, 0.1});
 }
 
 // Fields and hedges follow the curve of the hill; the side away from the sun is a tone darker.
-void PaintSlopes(Canvas& layer, const Hill& hill) {
+void DrawSlopes(Canvas& layer, const Hill& hill) {
     const Ramp grass = Ramp{0x2f7d56, 0x3f9253, 0x54a650, 0x6fb954, 0x93c962}.Toward(kHaze, hill.haze);
     const Cobbles fields{hill.x, 44, 10};
     const Noise tussocks{hill.x, 14, 2};
@@ -77,7 +77,7 @@ void PlantOrchard(Canvas& layer, const Hill& hill) {
              x += radius * 3.7) {
             const Point foot{std::floor(x) + 0.5, std::floor(hill.Crest(x)) + 3 + row * 12};
             if (foot.y > kShore - 5) continue;
-            PaintTree(layer, foot, radius, hill.haze);
+            DrawTree(layer, foot, radius, hill.haze);
             for (int i = 0; i < 4; ++i) {
                 const Point fruit = foot + Point{random.Real(1.5, radius - 1), 0}.Rotated(i * 90 + x * 9);
                 layer.Set(static_cast<int>(std::floor(fruit.x)), static_cast<int>(fruit.y - radius - 1),
@@ -93,15 +93,15 @@ void Stock(Canvas& layer, const Hill& hill) {
     for (int copse = 0; copse < 6; ++copse) {
         const double x = hill.x + random.Real(-0.55, 0.55) * hill.reach;
         for (int tree = random.Int(1, 3); tree > 0; --tree)
-            PaintTree(layer, {x + tree * 5, hill.Crest(x + tree * 5) + 3}, random.Real(2, 4), hill.haze);
+            DrawTree(layer, {x + tree * 5, hill.Crest(x + tree * 5) + 3}, random.Real(2, 4), hill.haze);
     }
     if (hill.crop != Crop::kPasture) return;
     for (int x = hill.x - 70; x < hill.x + 70; x += random.Int(11, 30))
-        PaintSheep(layer, x, static_cast<int>(hill.Crest(x)) + random.Int(16, 34));
+        DrawSheep(layer, x, static_cast<int>(hill.Crest(x)) + random.Int(16, 34));
 }
 
 // The lake mirrors the hills in broken lines near the shore, and deepens toward the viewer.
-void PaintLake(Canvas& layer) {
+void DrawLake(Canvas& layer) {
     const Ramp water{0x86c8e6, 0x6db7e2, 0x57a4db, 0x478fd0, 0x3a7ac0, 0x3066ac};
     const Noise ripple{8, 26, 2, kLayerWidth}, reflection{9, 40, 2, kLayerWidth};
     layer.Paint(Box(0, kShore, kLayerWidth, kLayerHeight - kShore), [&](int x, int y) -> Color {
@@ -118,20 +118,20 @@ void PaintLake(Canvas& layer) {
 Canvas Farmland() {
     Canvas layer = Canvas::Tiling(kLayerWidth, kLayerHeight);
     for (const Hill& hill : kHills) {
-        PaintSlopes(layer, hill);
+        DrawSlopes(layer, hill);
         hill.crop == Crop::kOrchard ? PlantOrchard(layer, hill) : Stock(layer, hill);
     }
-    PaintWindmill(layer, 385, 120, 0.9);
-    PaintCottage(layer, 411, 125);
-    PaintVillage(layer, 722, 127);
-    PaintCottage(layer, 56, 112);
+    DrawWindmill(layer, 385, 120, 0.9);
+    DrawCottage(layer, 411, 125);
+    DrawVillage(layer, 722, 127);
+    DrawCottage(layer, 56, 112);
     Random random(5);
     for (double x = 0; x < kLayerWidth; x += random.Real(5, 16)) {
         const double radius = random.Real(3, 7);
-        PaintClump(layer, {{x, kShore - 2}, radius * 1.4, radius}, Leaves(0.3), {1.7, 1.4, 0.3, 0.45, 0.1});
+        DrawClump(layer, {{x, kShore - 2}, radius * 1.4, radius}, Leaves(0.3), {1.7, 1.4, 0.3, 0.45, 0.1});
     }
-    PaintLake(layer);
-    for (const int x : {250, 830}) PaintSailingBoat(layer, x, kShore + 22);
+    DrawLake(layer);
+    for (const int x : {250, 830}) DrawSailingBoat(layer, x, kShore + 22);
     return layer;
 }
 

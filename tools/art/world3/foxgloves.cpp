@@ -8,7 +8,7 @@ namespace {
 const Ramp kGreen{0x0f3330, 0x1a5238, 0x2a7540, 0x54a248};
 const Ramp kPink{0x5c1f5a, 0x9c3580, 0xd45ca0, 0xf79cc4};
 
-void PaintLeaf(Canvas& canvas, const Arc& arc, double radius) {
+void DrawLeaf(Canvas& canvas, const Arc& arc, double radius) {
     const Mask leaf = LeafAlong(arc, radius);
     canvas.Fill(leaf.Grown(), kGreen[0]);
     Bevel(canvas, leaf, kGreen);
@@ -16,7 +16,7 @@ void PaintLeaf(Canvas& canvas, const Arc& arc, double radius) {
 }
 
 // A bell hanging from the stem, its open mouth toward `heading`.
-void PaintBell(Canvas& canvas, Point stalk, double heading, double size) {
+void DrawBell(Canvas& canvas, Point stalk, double heading, double size) {
     const Point mouth = stalk + Point{size * 3, 0}.Rotated(heading);
     const Mask bell = Limb(stalk, size * 0.45, mouth, size);
     canvas.Fill(bell.Grown(), kPink[0]);
@@ -26,12 +26,12 @@ void PaintBell(Canvas& canvas, Point stalk, double heading, double size) {
 }
 
 // Open bells low on the stem shrink to green buds at its tip.
-void PaintSpike(Canvas& canvas, const Arc& stem, int bells) {
+void DrawSpike(Canvas& canvas, const Arc& stem, int bells) {
     Bevel(canvas, Tapered(stem, 2.4), kGreen);
     for (int i = 0; i < bells; ++i) {
         const double up = static_cast<double>(i) / bells;
         constexpr double kHeadings[] = {38, 142, 68, 112};
-        PaintBell(canvas, stem.At(0.56 + 0.36 * up * (1.3 - 0.3 * up)), kHeadings[i % 4], 4.1 - 2.6 * up);
+        DrawBell(canvas, stem.At(0.56 + 0.36 * up * (1.3 - 0.3 * up)), kHeadings[i % 4], 4.1 - 2.6 * up);
     }
     for (int bud = 0; bud < 4; ++bud)
         Bevel(canvas, Disc(stem.At(0.93 + bud * 0.022) + Point{bud % 2 * 2 - 1.0, 0}, 2.2 - bud * 0.2),
@@ -49,9 +49,9 @@ Canvas Foxgloves() {
                                {kRoot, {54, 180}, {42, 164}},     {kRoot, {66, 182}, {76, 168}}};
     Canvas plant(120, 200);
     for (const Arc& blade : kGrass) Bevel(plant, Tapered(blade, 2.6), kGreen);
-    PaintSpike(plant, {kRoot, {70, 130}, {90, 66}}, 16);
-    PaintSpike(plant, {kRoot, {46, 90}, {56, 6}}, 27);
-    for (const Arc& leaf : kLeaves) PaintLeaf(plant, leaf, 5);
+    DrawSpike(plant, {kRoot, {70, 130}, {90, 66}}, 16);
+    DrawSpike(plant, {kRoot, {46, 90}, {56, 6}}, 27);
+    for (const Arc& leaf : kLeaves) DrawLeaf(plant, leaf, 5);
     return plant;
 }
 

@@ -104,7 +104,7 @@ Canvas Curiosity(int which) {
     return Grid(pictures[which % std::size(pictures)], legend);
 }
 
-void PaintRoot(Canvas& ground, Point from, Random& random) {
+void DrawRoot(Canvas& ground, Point from, Random& random) {
     const double length = random.Real(16, 44), sway = random.Real(-12, 12);
     const Arc main{from, from + Point{sway, length / 2}, from + Point{-sway / 2, length}};
     Mask root = Tapered(main, 0.8 + length / 30);
@@ -141,7 +141,7 @@ void Furnish(Canvas& ground, int surface, int left, int right, int seed) {
         Bury(ground, Stone(random), x, surface + depth);
     }
     for (int x = left + 16; x < right - 16; x += random.Int(24, 110))
-        PaintRoot(ground, {x + 0.0, surface + 11.0}, random);
+        DrawRoot(ground, {x + 0.0, surface + 11.0}, random);
     for (int x = left + 70, find = seed; x < right - 40; x += random.Int(220, 300))
         Bury(ground, Curiosity(find++), x, surface + random.Int(30, 40));
     for (int x = left; x < right - 6; x += random.Int(8, 30)) {

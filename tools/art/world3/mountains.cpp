@@ -28,7 +28,7 @@ double Zigzag(double phase) {
 }
 
 // One mountain: a crooked spine parts sun from shade, and each side is broken into facets.
-void PaintPeak(Canvas& canvas, const Peak& peak, const Range& range) {
+void DrawPeak(Canvas& canvas, const Peak& peak, const Range& range) {
     const Noise crag{peak.x, 22, 3}, rough{peak.x + 2, 9, 2};
     const Cobbles facets{peak.x, 7, 19};
     const int rows = range.haze_line - peak.y, reach = static_cast<int>(rows * peak.spread * 1.5);
@@ -54,33 +54,33 @@ void PaintPeak(Canvas& canvas, const Peak& peak, const Range& range) {
     });
 }
 
-Canvas PaintRange(std::span<const Peak> peaks, const Range& range) {
+Canvas DrawRange(std::span<const Peak> peaks, const Range& range) {
     Canvas layer = Canvas::Tiling(kLayerWidth, kLayerHeight);
-    for (const Peak& peak : peaks) PaintPeak(layer, peak, range);
+    for (const Peak& peak : peaks) DrawPeak(layer, peak, range);
     return layer;
 }
 
 // A row of round, hazy shapes right across a layer: the top of a sea of cloud.
-void PaintCloudSea(Canvas& layer, int row, const Ramp& ramp) {
+void DrawCloudSea(Canvas& layer, int row, const Ramp& ramp) {
     Random random(row);
     const Noise swell{row, 90, 1, kLayerWidth};
     layer.Fill(Mask::Where(0, row, kLayerWidth, 76, [&](int x, int y) { return y > row + swell(x) * 28; }),
                ramp[0]);
     for (double x = kLayerWidth; x > 0; x -= random.Real(14, 30)) {
         const double radius = random.Real(10, 19);
-        PaintClump(layer, {{x, row + swell(x) * 28}, radius * 1.7, radius}, ramp, {4.5, 4.5, 0.2, 0.6, 0.02});
+        DrawClump(layer, {{x, row + swell(x) * 28}, radius * 1.7, radius}, ramp, {4.5, 4.5, 0.2, 0.6, 0.02});
     }
 }
 
 // Wooded foothills along the bottom of the mountains.
-void PaintFoothills(Canvas& layer, int row, const Ramp& ramp) {
+void DrawFoothills(Canvas& layer, int row, const Ramp& ramp) {
     const Noise crest{row, 110, 2, kLayerWidth};
     const auto top = [&](double x) { return row + (crest(x) - 0.5) * 34; };
-    layer.Fill(Mask::Where(0, 0, kLayerWidth, 200, [&](int x, int y) { return y >= top(x); }), ramp[0]);
+    layer.Fill(Under(kLayerWidth, 200, top), ramp[0]);
     Random random(row);
     for (int tier = 0; tier < 4; ++tier)
         for (double x = 0; x < kLayerWidth; x += random.Real(3, 7 + tier * 3))
-            PaintFir(layer, {x, top(x) + 3 + tier * 6}, random.Int(6, 10), ramp);
+            DrawFir(layer, {x, top(x) + 3 + tier * 6}, random.Int(6, 10), ramp);
 }
 
 }  // namespace
@@ -91,9 +91,9 @@ Canvas FarRange() {
                                {775, 52, 1.6}, {920, 50, 1.5}};
     const Range range{
         {0x7cabe3, 0x83b2e7, 0x90bdec, 0x99c5f0}, {0x92bcec, 0x9bc4ef, 0xadd2f4, 0xb8daf7}, 52, 150};
-    Canvas layer = PaintRange(kPeaks, range);
+    Canvas layer = DrawRange(kPeaks, range);
     const Ramp vapour{kHaze, 0xbce1f7, 0xd0ebfb, 0xe2f3fd};
-    for (const int row : {98, 116, 136}) PaintCloudSea(layer, row, vapour);
+    for (const int row : {98, 116, 136}) DrawCloudSea(layer, row, vapour);
 
     return layer;
 }
@@ -104,8 +104,8 @@ Canvas Mountains() {
                                {728, 78, 1.3}, {590, 104, 1.7}, {985, 102, 1.6}};
     const Range range{
         {0x658ccb, 0x7199d4, 0x88abdb, 0x9dbbe2}, {0x9dbbea, 0xb1cdf2, 0xdfeefb, 0xfbfcf8}, 66, 165};
-    Canvas layer = PaintRange(kPeaks, range);
-    PaintFoothills(layer, 136, {0x7db9cf, 0x8cc6d2});
+    Canvas layer = DrawRange(kPeaks, range);
+    DrawFoothills(layer, 136, {0x7db9cf, 0x8cc6d2});
     return layer;
 }
 

@@ -18,7 +18,7 @@ struct Cumulus {
 };
 
 // Piles up billows from the summit down, each row wider and a little more in shade.
-void PaintCumulus(Canvas& canvas, const Cumulus& cloud, double billow, const Ramp& ramp) {
+void DrawCumulus(Canvas& canvas, const Cumulus& cloud, double billow, const Ramp& ramp) {
     Random random(static_cast<int>(cloud.base.x));
     const double dab = 1.8 + billow / 12, lean = random.Real(-0.3, 0.3) * cloud.spread;
     for (double up = cloud.rise - billow; up > -billow / 2; up -= billow * 0.6) {
@@ -28,8 +28,8 @@ void PaintCumulus(Canvas& canvas, const Cumulus& cloud, double billow, const Ram
             const double radius = billow * random.Real(0.65, 1.15) * (1 - 0.4 * std::abs(dx) / cloud.spread);
             const Point centre =
                 cloud.base + Point{dx + lean * (1 - down), random.Real(-0.3, 0.3) * billow - up};
-            PaintClump(canvas, {centre, radius * 1.2, radius * 0.9}, ramp,
-                       {dab, dab, 0.72 - 0.2 * down - 0.24 * dx / (reach + billow), 0.36, 0.01});
+            DrawClump(canvas, {centre, radius * 1.2, radius * 0.9}, ramp,
+                      {dab, dab, 0.72 - 0.2 * down - 0.24 * dx / (reach + billow), 0.36, 0.01});
         }
     }
 }
@@ -53,7 +53,7 @@ Canvas Sky() {
     });
     for (Cumulus cloud : kBanks) {
         cloud.base.y += kSkyTop;
-        PaintCumulus(sky, cloud, 19, bank);
+        DrawCumulus(sky, cloud, 19, bank);
     }
     return sky;
 }
@@ -66,7 +66,7 @@ Canvas Clouds() {
     Canvas layer = Canvas::Tiling(kLayerWidth, kLayerHeight);
     for (const Cumulus& cloud : kClouds) {
         layer.Fill(Ellipse(cloud.base + Point{5, 2}, cloud.spread + 10, 4), vapour[0]);
-        PaintCumulus(layer, cloud, 4 + cloud.rise / 6, vapour);
+        DrawCumulus(layer, cloud, 4 + cloud.rise / 6, vapour);
     }
     return layer;
 }

@@ -10,7 +10,7 @@ namespace {
 // Ribbons of mist around a row, in three strengths with woven edges and clear air between them.
 Canvas Ribbons(int row, int reach, Color tint) {
     const Noise body{row, 150, 3, kLayerWidth}, curl{row + 1, 60, 1, kLayerWidth};
-    Canvas view = Canvas::Tiling(kLayerWidth, kViewHeight);
+    Canvas view = BlankView();
     view.Paint(Box(0, row - reach, kLayerWidth, 2 * reach), [&](int x, int y) {
         const double edge = static_cast<double>(y - row) / reach;
         const double density = (body(x, (y + curl(x) * 9) * 8) - 0.44 - edge * edge * 0.5) * 12;
@@ -28,7 +28,7 @@ Canvas FarMist() {
 // Small and green, so that nobody takes them for coins.
 Canvas Fireflies() {
     constexpr Color kLight{0xb4ffa8};
-    Canvas view = Canvas::Tiling(kLayerWidth, kViewHeight);
+    Canvas view = BlankView();
     Random random(8);
     for (int swarm = 0; swarm < 13; ++swarm) {
         const Point heart{swarm * 79.0, random.Real(150, 290)};

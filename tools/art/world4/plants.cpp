@@ -9,7 +9,7 @@ namespace art::wood {
 namespace {
 
 // A small bell of violet light nodding from the tip of a stem.
-void PaintBellflower(Canvas& canvas, Point tip) {
+void DrawBellflower(Canvas& canvas, Point tip) {
     const Canvas bell = Grid({" 11  ", "1221 ", "12321", "23332", "2 3 2"},
                              {{'1', 0x3f2a78}, {'2', 0x6a48a8}, {'3', 0xa98ae0}});
     canvas.Draw(bell, static_cast<int>(tip.x) - 1, static_cast<int>(tip.y));
@@ -17,7 +17,7 @@ void PaintBellflower(Canvas& canvas, Point tip) {
 
 }  // namespace
 
-void PaintToadstools(Canvas& canvas, int left, int ground, const Ramp& cap) {
+void DrawToadstools(Canvas& canvas, int left, int ground, const Ramp& cap) {
     // clang-format off
     const Canvas pair = Grid({"  332       ",
                               " 32321      ",
@@ -32,7 +32,7 @@ void PaintToadstools(Canvas& canvas, int left, int ground, const Ramp& cap) {
     canvas.Draw(pair, left, ground - pair.Height());
 }
 
-void PaintIvy(Canvas& canvas, int x, int top, int length, const Ramp& leaves) {
+void DrawIvy(Canvas& canvas, int x, int top, int length, const Ramp& leaves) {
     for (int down = 0; down < length; ++down) {
         const int column = x + static_cast<int>(std::lround(std::sin(down / 7.0 + x) * 1.3)), y = top + down;
         canvas.Set(column, y, leaves[0]);
@@ -48,7 +48,7 @@ Canvas Undergrowth() {
     const Ramp fern{0x060b18, 0x0c1a2a, 0x1a3f48};
 
     constexpr int kPatches[] = {70, 150, 390, 610, 680, 900};
-    Canvas view = Canvas::Tiling(kLayerWidth, kViewHeight);
+    Canvas view = BlankView();
     Random random(4);
     for (const int x : kPatches) {
         const Point root{x + 0.0, kViewHeight + 2.0};
@@ -69,7 +69,7 @@ Canvas Undergrowth() {
                 Tapered({root, root + Point{lean / 4, -rise * 0.8}, root + Point{lean, -rise}}, 2.6);
             view.Fill(blade, fern[0]);
             view.Fill(blade.Rim(-1, 0), fern[1]);
-            if (std::abs(lean) < 20) PaintBellflower(view, root + Point{lean, -rise});
+            if (std::abs(lean) < 20) DrawBellflower(view, root + Point{lean, -rise});
         }
     }
     return view;
@@ -81,7 +81,7 @@ Canvas FallingLeaves() {
     const Canvas leaves[] = {Grid({"    33", "  3322", " 32221", " 2211 ", "1     "}, legend),
                              Grid({" 333   ", "3222211", "  111  "}, legend),
                              Grid({"3  ", "32 ", "321", " 21", "  1"}, legend)};
-    Canvas view = Canvas::Tiling(kLayerWidth, kViewHeight);
+    Canvas view = BlankView();
     Random random(6);
     for (int x = 20, leaf = 0; x < kLayerWidth; x += random.Int(40, 130))
         view.Draw(leaves[leaf++ % std::size(leaves)], x, random.Int(66, 170));

@@ -8,7 +8,7 @@ namespace art::wood {
 namespace {
 
 // Courses of stone that wrap around the tower and catch the moon on its left.
-void PaintMasonry(Canvas& canvas, const Mask& wall, const Tower& tower, const Ramp& stone) {
+void DrawMasonry(Canvas& canvas, const Mask& wall, const Tower& tower, const Ramp& stone) {
     const int course = 3 + tower.radius / 9;
     const auto around = [&](int x) {
         return std::asin(std::clamp((x + 0.5 - tower.x) / (tower.radius + 3), -1.0, 1.0));
@@ -25,7 +25,7 @@ void PaintMasonry(Canvas& canvas, const Mask& wall, const Tower& tower, const Ra
     canvas.Fill(wall.Rim(-1, 0) | wall.Rim(0, -1), stone[4]);
 }
 
-void PaintSpire(Canvas& canvas, const Tower& tower, const Ramp& stone) {
+void DrawSpire(Canvas& canvas, const Tower& tower, const Ramp& stone) {
     const Point eaves{tower.x + 0.0, tower.top + 1.0};
     const double r = tower.radius;
     const Point tip = eaves + Point{r * 0.25, -r * 3.6};
@@ -47,7 +47,7 @@ Mask Lancet(Point sill, double half_width, double height) {
                     sill + Point{half_width, spring}, sill + Point{half_width, 0}});
 }
 
-void PaintTower(Canvas& canvas, const Tower& tower, const Ramp& stone) {
+void DrawTower(Canvas& canvas, const Tower& tower, const Ramp& stone) {
     const int r = tower.radius, course = 3 + r / 9;
     const bool broken = tower.finish == Tower::Top::kBroken;
     // A broken top falls away to the right in steps of whole stones.
@@ -68,8 +68,8 @@ void PaintTower(Canvas& canvas, const Tower& tower, const Ramp& stone) {
         });
         canvas.Fill(inside, stone[0]);
     }
-    PaintMasonry(canvas, wall, tower, stone);
-    if (!broken) PaintSpire(canvas, tower, stone);
+    DrawMasonry(canvas, wall, tower, stone);
+    if (!broken) DrawSpire(canvas, tower, stone);
 
     const double half_width = 1 + r / 7;
     for (int storey = 0, y = tower.top + r * (broken ? 7 : 4) / 2; y < tower.foot - r;

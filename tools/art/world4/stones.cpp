@@ -35,7 +35,7 @@ Mask Keel(int left, int right) {
     return keel;
 }
 
-void PaintKeel(Canvas& platform, const Mask& keel) {
+void DrawKeel(Canvas& platform, const Mask& keel) {
     const Cobbles boulders{platform.Width(), 13, 15};
     platform.Paint(keel, [&](int x, int y) {
         if (y < kSurface + kSlabHeight + 3) return kStone[1];
@@ -47,16 +47,14 @@ void PaintKeel(Canvas& platform, const Mask& keel) {
     platform.Fill(keel.Rim(-1, 0), kStone[3]);
 }
 
-void PaintCrystals(Canvas& platform, Point root) {
+void DrawCrystals(Canvas& platform, Point root) {
     struct Shard {
         double aside, heading, length;
     };
     const double tilt = (Hash(static_cast<int>(root.x), 0) - 0.5) * 50;
     for (const Shard& one : {Shard{-6, 104, 11}, {10, 70, 8}, {5, 80, 14}, {0, 92, 20}}) {
         const double length = one.length;
-        const auto at = [&](double along, double across) {
-            return root + Point{one.aside, 0} + Point{along, across}.Rotated(one.heading + tilt);
-        };
+        const Slant at{root + Point{one.aside, 0}, one.heading + tilt};
         const Mask shard =
             Polygon({at(0, -2), at(length - 5, -3), at(length + 2, 0), at(length - 5, 3), at(0, 2)});
         platform.Fill(shard.Grown(), kStone[0]);
@@ -79,7 +77,7 @@ Mask Sign(int which) {
     return Grid(signs[which % std::size(signs)], {{'#', kInk}}).Silhouette();
 }
 
-void PaintSlab(Canvas& platform, int left, int width, int number) {
+void DrawSlab(Canvas& platform, int left, int width, int number) {
     const int height = kSlabHeight + static_cast<int>(Hash(left, 0) * 4) - 1;
     const Mask slab = RoundBox(left, kSurface - 4, width, height + 4, 4) & Box(left, kSurface, width, height);
     const Noise wear{left, 7, 2};
@@ -106,7 +104,7 @@ void PaintSlab(Canvas& platform, int left, int width, int number) {
 }
 
 // The moss is level and brightest on the walking row, and drips down over the slabs.
-void PaintMoss(Canvas& platform, int left, int right) {
+void DrawMoss(Canvas& platform, int left, int right) {
     const Noise drips{right, 4}, cushions{right + 1, 19}, tufts{right + 2, 3};
     const auto depth = [&](int x) { return 4 + cushions(x) * 4 + std::pow(drips(x), 3) * cushions(x) * 15; };
     const Mask moss = Mask::Where(left, kSurface, right - left, kSlabHeight,
@@ -120,14 +118,14 @@ void PaintMoss(Canvas& platform, int left, int right) {
 }
 
 // Grass and small shining toadstools, too low to be taken for something in the way.
-void PaintVerge(Canvas& platform, int left, int right) {
+void DrawVerge(Canvas& platform, int left, int right) {
     const Canvas grass = Grid({" l   ", " g  l", "lg g ", " ggg "}, {{'g', kMoss[1]}, {'l', kMoss[2]}});
     Random random(right);
     for (int x = left + 6; x < right - 14; x += random.Int(12, 36)) {
         if (random.Chance(0.8))
             platform.Draw(grass, x, kSurface - random.Int(3, 4));
         else
-            PaintToadstools(platform, x, kSurface, random.Chance(0.5) ? kGlowCap : kAmethyst);
+            DrawToadstools(platform, x, kSurface, random.Chance(0.5) ? kGlowCap : kAmethyst);
     }
 }
 
@@ -137,19 +135,19 @@ Canvas Platform(int width) {
     const int left = kOverhang, right = width - kOverhang;
     Canvas platform(width, kHeight);
     Random random(width);
-    PaintKeel(platform, Keel(left, right));
+    DrawKeel(platform, Keel(left, right));
     for (int x = left + random.Int(40, 70); x < right - 40; x += random.Int(90, 210))
-        PaintCrystals(platform, {x + 0.0, kSurface + kSlabHeight + 2.0});
+        DrawCrystals(platform, {x + 0.0, kSurface + kSlabHeight + 2.0});
     for (int x = left, number = 0; x < right; ++number) {
         const int slab = right - x < 62 ? right - x : random.Int(26, 40);
-        PaintSlab(platform, x, slab, number);
+        DrawSlab(platform, x, slab, number);
         x += slab;
     }
     Outline(platform, kStone[0]);
     for (int x = left + 2; x < right; x += random.Int(24, 70))
-        PaintIvy(platform, x, kSurface + 6, random.Int(18, 62), {kMoss[1], kMoss[2], kMoss[3]});
-    PaintVerge(platform, left, right);
-    PaintMoss(platform, left, right);
+        DrawIvy(platform, x, kSurface + 6, random.Int(18, 62), {kMoss[1], kMoss[2], kMoss[3]});
+    DrawVerge(platform, left, right);
+    DrawMoss(platform, left, right);
     return platform;
 }
 

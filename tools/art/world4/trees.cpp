@@ -41,7 +41,7 @@ Point StemAt(const Giant& giant, int stem, double y) {
 }
 
 // Paints one row of a stem: furrowed, mossy where it is damp, and darker under the crown.
-void PaintStemRow(Canvas& view, const Giant& giant, int stem, int y) {
+void DrawStemRow(Canvas& view, const Giant& giant, int stem, int y) {
     const Noise furrows{giant.x + stem, 2.6, 1}, damp{giant.x, 20, 3};
     const Point at = StemAt(giant, stem, y);
     const double slope = StemAt(giant, stem, y + 1).x - at.x;
@@ -57,7 +57,7 @@ void PaintStemRow(Canvas& view, const Giant& giant, int stem, int y) {
     }
 }
 
-void PaintTrunk(Canvas& view, const Giant& giant) {
+void DrawTrunk(Canvas& view, const Giant& giant) {
     std::vector<int> stems;
     for (int stem = 0; stem < giant.stems; ++stem) stems.push_back(stem);
     for (int y = kCrownRow; y < kViewHeight; ++y) {
@@ -65,30 +65,30 @@ void PaintTrunk(Canvas& view, const Giant& giant) {
         const int middle = static_cast<int>(giant.x + giant.lean * (200 - y)),
                   core = static_cast<int>(giant.girth * 0.7);
         if (y > 120) view.Fill(Box(middle - core, y, 2 * core, 1), kBark[0]);
-        for (const int stem : stems) PaintStemRow(view, giant, stem, y);
+        for (const int stem : stems) DrawStemRow(view, giant, stem, y);
     }
 }
 
 // The crown hangs into the top of the screen. It is dark, so that the score reads against it.
-void PaintCanopy(Canvas& view, const Giant& giant) {
+void DrawCanopy(Canvas& view, const Giant& giant) {
     const Ramp& leaves = giant.in_blossom ? kBlossom : kCanopy;
     const double reach = 70 + giant.girth * 3.2, middle = giant.x + giant.lean * 160;
     Random random(giant.x);
     for (int strand = 0; strand < giant.girth * 0.7; ++strand) {
         const int x = static_cast<int>(middle + random.Real(-0.85, 0.85) * reach);
-        PaintIvy(view, x, 30, random.Int(40, 105), {leaves[2], leaves[3], leaves[4]});
+        DrawIvy(view, x, 30, random.Int(40, 105), {leaves[2], leaves[3], leaves[4]});
     }
     for (const int tier : {1, 0}) {
         for (double out = -1; out <= 1; out += random.Real(30, 44) / reach) {
             const double y = 12 + tier * (44 - 30 * out * out) + random.Real(-7, 7);
-            PaintCrown(view, {{middle + out * reach, y}, 33, 19}, 6, leaves,
-                       {3, 1.5, 0.25 + tier * 0.17, 0.36, 0.1});
+            DrawCrown(view, {{middle + out * reach, y}, 33, 19}, 6, leaves,
+                      {3, 1.5, 0.25 + tier * 0.17, 0.36, 0.1});
         }
     }
 }
 
 // An opening in a trunk with a candle behind its bars.
-void PaintWindow(Canvas& view, Point sill, double half_width, double height) {
+void DrawWindow(Canvas& view, Point sill, double half_width, double height) {
     const Mask pane = Lancet(sill, half_width, height);
     Tint(view, Disc(sill - Point{0, height / 2}, height), kMoss[3], 0.25);
     Bevel(view, pane.Grown(3), kBark);
@@ -100,7 +100,7 @@ void PaintWindow(Canvas& view, Point sill, double half_width, double height) {
 }
 
 // A hollow from which an owl watches the runner go by.
-void PaintHollow(Canvas& view, int x, int y) {
+void DrawHollow(Canvas& view, int x, int y) {
     const Mask hole = Ellipse({x + 0.0, y + 0.0}, 8, 12, 8);
     Shade(view, hole.Grown(3), kBark, {.level = 0.5});
     view.Fill(hole, kCanopy[0]);
@@ -122,16 +122,16 @@ void PaintHollow(Canvas& view, int x, int y) {
     // clang-format on
 }
 
-void PaintWatchtower(Canvas& view, int x) {
+void DrawWatchtower(Canvas& view, int x) {
     const Ramp stone{0x1a2040, 0x252e54, 0x313f66, 0x405678, 0x62849e};
-    PaintTower(view, {x + 34, 196, kViewHeight, 13, Tower::Top::kSpire}, stone);
-    PaintTower(view, {x, 72, kViewHeight, 27, Tower::Top::kBroken}, stone);
+    DrawTower(view, {x + 34, 196, kViewHeight, 13, Tower::Top::kSpire}, stone);
+    DrawTower(view, {x, 72, kViewHeight, 27, Tower::Top::kBroken}, stone);
     Random random(x);
     for (int strand = 0; strand < 14; ++strand) {
         const int column = x + random.Int(-26, 24), top = random.Int(176, 270);
-        PaintIvy(view, column, top, random.Int(30, 90), {kMoss[0], kMoss[1], kMoss[3]});
+        DrawIvy(view, column, top, random.Int(30, 90), {kMoss[0], kMoss[1], kMoss[3]});
         if (strand % 2 == 0)
-            PaintClump(view, {{column + 0.0, top + 0.0}, 6, 5}, kMoss, {2, 1.3, 0.4, 0.5, 0.1});
+            DrawClump(view, {{column + 0.0, top + 0.0}, 6, 5}, kMoss, {2, 1.3, 0.4, 0.5, 0.1});
     }
 }
 
@@ -148,14 +148,14 @@ void WrapInFog(Canvas& view) {
 }  // namespace
 
 Canvas GiantTrees() {
-    Canvas view = Canvas::Tiling(kWidth, kViewHeight);
-    PaintWatchtower(view, 1390);
-    for (const Giant& giant : kGiants) PaintTrunk(view, giant);
+    Canvas view = BlankView(kWidth);
+    DrawWatchtower(view, 1390);
+    for (const Giant& giant : kGiants) DrawTrunk(view, giant);
     WrapInFog(view);
-    PaintWindow(view, {897, 132}, 5, 16);
-    PaintWindow(view, {917, 160}, 4, 13);
-    PaintHollow(view, 72, 134);
-    for (const Giant& giant : kGiants) PaintCanopy(view, giant);
+    DrawWindow(view, {897, 132}, 5, 16);
+    DrawWindow(view, {917, 160}, 4, 13);
+    DrawHollow(view, 72, 134);
+    for (const Giant& giant : kGiants) DrawCanopy(view, giant);
     return view;
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "kit/canvas.h"
+#include "scenery/backdrop.h"
 
 // World 4, the enchanted wood by night.
 namespace art::wood {
 
-inline constexpr int kLayerWidth = 1024;
-// Every layer is drawn as a view of the rows that the tallest screen shows: the stage is its rows 20 to 340.
-inline constexpr int kViewHeight = 360, kStageTop = 20;
 // The moonlit fog between the trees. Hero and foes are seen against it, so it is of middle brightness.
 inline constexpr Color kFog{0x3f7488};
 inline constexpr Color kCandle{0xb9f0a0};
@@ -34,15 +31,15 @@ struct Tower {
 };
 
 // Paints a tower in the five tones of `stone`, with a light in one of its windows.
-void PaintTower(Canvas& canvas, const Tower& tower, const Ramp& stone);
+void DrawTower(Canvas& canvas, const Tower& tower, const Ramp& stone);
 
 // A pointed arch standing on the middle of its sill: a window, a door or a gateway.
 Mask Lancet(Point sill, double half_width, double height);
 
 // Two small toadstools with shining caps.
-void PaintToadstools(Canvas& canvas, int left, int ground, const Ramp& cap);
+void DrawToadstools(Canvas& canvas, int left, int ground, const Ramp& cap);
 
 // A strand of ivy hanging from a point, with leaves on alternate sides.
-void PaintIvy(Canvas& canvas, int x, int top, int length, const Ramp& leaves);
+void DrawIvy(Canvas& canvas, int x, int top, int length, const Ramp& leaves);
 
 }  // namespace art::wood

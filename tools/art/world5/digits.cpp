@@ -1,4 +1,5 @@
 
+#include "kit/font.h"
 #include "kit/noise.h"
 #include "kit/passes.h"
 #include "scenery/backdrop.h"
@@ -28,15 +29,6 @@ void DrawCube(Canvas& canvas, Point centre, double radius, double degrees) {
 }
 
 }  // namespace
-
-Canvas Bit(bool one, bool large, Color color) {
-    const Legend legend{{'#', color}};
-    if (!large)
-        return one ? Grid({".#.", "##.", ".#.", ".#.", "###"}, legend)
-                   : Grid({".#.", "#.#", "#.#", "#.#", ".#."}, legend);
-    return one ? Grid({"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}, legend)
-               : Grid({".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}, legend);
-}
 
 void DrawRain(Canvas& canvas, int x, int head, int digits, bool large, const Ramp& light) {
     const int pitch = large ? 9 : 7;

@@ -10,8 +10,6 @@ inline const Ramp kPhosphor{0x021008, 0x06301c, 0x0a5c34, 0x12a150, 0x38d878, 0x
 // What lies farthest off is bluer.
 inline const Ramp kDeep{0x021418, 0x05303a, 0x085058, 0x0e7c7c, 0x1cb0a0, 0x58ecd0, 0xd0fff4};
 
-// A one or a zero, 3 by 5 pixels or 5 by 7.
-Canvas Bit(bool one, bool large, Color color);
 // A column of digits that has fallen as far as `head` and fades above it.
 void DrawRain(Canvas& canvas, int x, int head, int digits, bool large, const Ramp& light);
 

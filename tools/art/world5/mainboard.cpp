@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kit/font.h"
 #include "kit/noise.h"
 #include "kit/passes.h"
 #include "scenery/backdrop.h"
@@ -67,9 +68,8 @@ void DrawCore(Canvas& canvas, Point centre, double radius) {
     for (int degrees = 0; degrees < 360; degrees += 90)
         canvas.Fill(Disc(centre + Point{radius * 1.22, 0}.Rotated(degrees), 2), kDeep[4]);
     canvas.Paint(Disc(centre, radius), [&](int x, int y) {
-        const Point p = Point{x + 0.5, y + 0.5} - centre;
-        return kPhosphor.At(
-            Iris(std::hypot(p.x, p.y) / radius, std::atan2(p.y, p.x) / (2 * std::numbers::pi) + 1));
+        const Point p = PixelCentre(x, y) - centre;
+        return kPhosphor.At(Iris(p.Length() / radius, std::atan2(p.y, p.x) / (2 * std::numbers::pi) + 1));
     });
     canvas.Fill(Disc(centre + Point{-0.14, -0.16} * radius, radius * 0.07), kPhosphor[6]);
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "kit/font.h"
 #include "kit/noise.h"
 #include "kit/passes.h"
 #include "world5/machine.h"

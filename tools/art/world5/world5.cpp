@@ -25,12 +25,10 @@ Canvas Row() {
 }  // namespace
 
 void AddWorld5(Gallery& gallery) {
-    gallery.push_back({"lvl5bk2.5.png", [] { return LayerFile(Mainboard(), 300, 16); }});
-    gallery.push_back({"lvl5bk3.5.png", [] { return LayerFile(Downpour(), 300, 150); }});
-    gallery.push_back({"lvl5bk4.5.png", [] { return LayerFile(Skyline(), 300, 336); }});
-    gallery.push_back({"lvl5platform1.png", [] { return Slab(198); }});
-    gallery.push_back({"lvl5platform2.png", [] { return Slab(448); }});
-    gallery.push_back({"lvl5platform3.png", [] { return Slab(700); }});
+    AddLayers(gallery, {{"lvl5bk2.5.png", Mainboard, 300, 16},
+                        {"lvl5bk3.5.png", Downpour, 300, 150},
+                        {"lvl5bk4.5.png", Skyline, 300, 336}});
+    AddPlatforms(gallery, "lvl5platform", Slab, {198, 448, 700});
     gallery.push_back({"lvl5foreground.png", Packet});
     gallery.push_back({"lvl5.png", Row});
 }
