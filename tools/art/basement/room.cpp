@@ -2,6 +2,7 @@
 
 #include "basement/basement.h"
 #include "kit/noise.h"
+#include "kit/palette.h"
 #include "kit/passes.h"
 
 namespace art::basement {
@@ -83,8 +84,8 @@ void DrawPipe(Canvas& room, const Points& course, int bore, const Ramp& metal) {
 void DrawPlumbing(Canvas& room) {
     DrawPipe(room, {{600, 26}, {236, 26}, {236, 8}}, 8, kIron);
     DrawPipe(room, {{10, 8}, {10, 118}, {92, 118}, {92, 150}}, 6, kCopper);
-    DrawPipe(room, {{600, 38}, {536, 38}, {536, 96}}, 6, kCopper);
-    const Point hub{500, 26};
+    DrawPipe(room, {{600, 38}, {519, 38}, {519, 96}}, 6, kCopper);
+    const Point hub{486, 26};
     const Mask wheel =
         (Disc(hub, 9) - Disc(hub, 6.4)) | Box(492, 25, 16, 2) | Box(499, 18, 2, 16) | Disc(hub, 3);
     CastShadow(room, wheel, 2);
@@ -138,6 +139,7 @@ Canvas Room() {
          {DrawWall, DrawFloor, DrawPlumbing, DrawCeiling, DrawPosters, DrawShelf, DrawStores, DrawWorkbench,
           DrawTimeMachine, DrawWindow, Dim, LightTimeMachine, DrawBulb})
         draw(room);
+    LimitColors(room, kIndexedColors);
     return room;
 }
 

@@ -6,8 +6,9 @@
 namespace art::basement {
 namespace {
 
-constexpr int kAxis = 536;
-constexpr Point kDial{kAxis, 112}, kVortex{kAxis, 204};
+// The arrow that leaves the basement falls on the dark of the booth, above the vortex.
+constexpr int kAxis = 519;
+constexpr Point kDial{kAxis, 112}, kVortex{kAxis, 218};
 const Ramp kField{0x101c30, 0x14344a, 0x1c5460, 0x2c8080, 0x5ec8b8};
 
 Mask Chamber() {
@@ -40,7 +41,7 @@ void DrawTimeMachine(Canvas& room) {
     CastShadow(room, dome | booth, 7);
     Tint(room, Ellipse({kAxis + 3, 275}, 56, 7), kGloom, 0.5);
     const Mask cable =
-        Curve({{kAxis - 30, 268}, {484, 280}, {500, 292}, {470, 300}, {452, 284}, {430, 274}}, 3);
+        Curve({{kAxis - 30, 268}, {470, 280}, {486, 292}, {460, 300}, {446, 284}, {430, 274}}, 3);
     Bevel(room, cable, {kGloom, kIron[0], kIron[1]});
     Turned(room, booth, kIron);
     Turned(room, dome, kCopper);

@@ -1,6 +1,7 @@
 #include "effects/effect_parts.h"
 #include "kit/font.h"
 #include "kit/passes.h"
+#include "sneakers/sneakers.h"
 
 namespace art::effects {
 namespace {
@@ -37,68 +38,64 @@ Canvas Caution(int frame) {
     return Outlined(canvas);
 }
 
-// A smoked-glass pad with a coloured ring, an emblem and a word on a tab.
-Canvas Hint(std::string_view word, const Ramp& ramp, Canvas emblem) {
-    constexpr Point kCentre{50, 50};
-    constexpr int kDrop = 11;  // keeps it under the hero's feet
+constexpr int kBadge = 34;
+
+// A badge of smoked glass with an emblem in it, and a word on a tab beside it. The game lays it over the
+// platforms, so it keeps to the bottom of the stage, under the hero's feet.
+Canvas Hint(std::string_view word, const Ramp& ramp, const Canvas& emblem) {
+    constexpr int kMiddleRow = 80;
+    constexpr double kRadius = kBadge / 2 - 1;
+    const int tab_width = static_cast<int>(word.size()) * kLetterSize + 9,
+              left = (100 - kBadge - tab_width) / 2;
+    const Point centre{left + kBadge / 2.0, kMiddleRow};
+    const Mask badge = Disc(centre, kRadius), glass = Disc(centre, kRadius - 2);
+    const Mask tab =
+        RoundBox(left + kBadge / 2, kMiddleRow - 3, kBadge / 2 + tab_width, 15, 5) - badge.Grown();
     Canvas pad(100, 100);
-    const Mask glass = Disc(kCentre, 27), ring = Disc(kCentre, 30) - glass;
-    pad.Fill(Disc(kCentre, 31), kInk.WithAlpha(0.55));
-    pad.Fill(glass - Disc(kCentre + Point{2, 4}, 27), kWhite.WithAlpha(0.2));
-    Bevel(pad, ring, ramp);
-    Outline(emblem);
-    pad.Draw(emblem, 0, 0);
-    const int half = static_cast<int>(word.size()) * kLetterSize / 2;
-    const Mask tab = RoundBox(45 - half, 71, 2 * half + 9, 13, 4);
-    pad.Fill(tab.Grown(), kInk);
+    pad.Fill((badge | tab).Grown() - glass, kInk);
+    pad.Fill(glass, kInk.WithAlpha(0.8));
+    pad.Fill(glass.Rim(-2, -3), kWhite.WithAlpha(0.2));
+    Bevel(pad, badge - glass, ramp);
     Bevel(pad, tab, ramp);
-    pad.Fill(Lettering(word, 50 - half, 74), kInk);
+    pad.Fill(Lettering(word, left + kBadge + 4, kMiddleRow + 1), kInk);
+    pad.Draw(emblem, left, kMiddleRow - kBadge / 2);
     Canvas hint(100, 100);
-    hint.Draw(pad, 0, kDrop, 0.85);
+    hint.Draw(pad, 0, 0, 0.9);
     return hint;
 }
 
 Canvas JumpHint() {
-    Canvas emblem(100, 100);
-    constexpr Point kHeel{36, 66};
-    const auto part = [&](const Points& corners) { return Polygon(Placed(corners, kHeel, -14)); };
-    Cel(emblem, Polygon({{54, 25}, {65, 37}, {58, 37}, {58, 44}, {50, 44}, {50, 37}, {43, 37}}), kGold, 1);
-    Cel(emblem, part({{0, -3}, {1, -19}, {6, -18}, {12, -21}, {15, -14}, {22, -10}, {30, -8}, {33, -3}}),
-        kRed);
-    Cel(emblem, part({{0, -3}, {0, -14}, {7, -11}, {11, -3}}), kGold, 1);
-    Cel(emblem, part({{-1, -4}, {34, -4}, {33, 0}, {30, 1}, {0, 1}}), kBone, 1);
-    for (const Point eyelet : Placed({{11, -16}, {14, -12}, {18, -9}}, kHeel, -14))
-        emblem.Fill(Line({eyelet + Point{-1, 1}, eyelet + Point{2, -2}}, 1.5), kWhite);
+    Canvas emblem(kBadge, kBadge);
+    Cel(emblem, Polygon({{17, 3}, {25, 12}, {20, 12}, {20, 16}, {14, 16}, {14, 12}, {9, 12}}), kGold, 1);
+    Outline(emblem);
+    emblem.Draw(WornSneaker(0, 0), -2, 6);
     return Hint("JUMP", kGold, emblem);
 }
 
 Canvas BoardHint() {
-    Canvas emblem(100, 100);
-    constexpr Point kDeck{50, 45};
-    constexpr double kTilt = -18;
-    for (const Point jet : Placed({{-10, 5}, {10, 5}}, kDeck, kTilt)) {
-        emblem.Fill(Limb(jet, 4.2, jet + Point{-1, 15}, 0.6), kAqua[3]);
-        emblem.Fill(Limb(jet, 2.4, jet + Point{-0.6, 10}, 0.5), kWhite);
-        Cel(emblem, Ellipse(jet, 6, 3, kTilt), kSteel, 1);
+    Canvas emblem(kBadge, kBadge);
+    const Slant at{{17, 15}, -20};
+    for (const double x : {-5.0, 6.0}) {
+        emblem.Fill(Limb(at(x, 4), 3, at(x, 4) + Point{0, 9}, 0.5), kAqua[3]);
+        emblem.Fill(Limb(at(x, 4), 1.6, at(x, 4) + Point{0, 6}, 0.4), kWhite);
     }
-    const Mask deck =
-        Blob(Placed({{-23, -4}, {-12, -5}, {12, -5}, {23, -6}, {19, 2}, {0, 4}, {-19, 3}}, kDeck, kTilt));
-    Cel(emblem, deck, kRed);
-    emblem.Fill(Line(Placed({{-16, -1.5}, {16, -2}}, kDeck, kTilt), 2), kBone[3]);
-    return Hint("BOARD", kAqua, emblem);
+    Cel(emblem, Polygon({at(-12, -1), at(-14, -8), at(-11, -8), at(-6, -1)}), kAqua, 1);
+    const Mask deck = Polygon({at(-13, -2), at(10, -2), at(16, -4), at(14, 1), at(9, 3), at(-13, 3)});
+    Cel(emblem, deck, kGold, 1);
+    emblem.Fill(deck & Disc(at(16, -2), 5), kRed[2]);
+    emblem.Fill(deck & (Line({at(-1, -3), at(-4, 4)}, 2) | Line({at(4, -3), at(1, 4)}, 2)), kAqua[1]);
+    return Hint("BOARD", kAqua, Outlined(emblem));
 }
 
 Canvas GunHint() {
-    Canvas emblem(100, 100);
-    emblem.Fill(Star({67, 44}, 7, 9, 4), kFire[2]);
-    emblem.Fill(Star({67, 44}, 7, 6, 2.5), kFire[4]);
-    Cel(emblem, Polygon({{35, 48}, {44, 48}, {40, 64}, {31, 63}}), kRed);
-    emblem.Fill(Curve({{43, 55}, {47, 54}, {48, 49}}, 1.6), kSteel[2]);
-    Cel(emblem, Box(48, 41, 13, 7) | Polygon({{31, 34}, {37, 34}, {42, 40}, {33, 40}}), InShadow(kSteel), 1);
-    Cel(emblem, RoundBox(29, 38, 22, 12, 5), kSteel);
-    for (const int x : {53, 58}) Cel(emblem, RoundBox(x, 39, 3, 11, 1.2), kGold, 1);
-    emblem.Fill(Box(35, 43, 11, 2), kAqua[2]);
-    return Hint("FIRE", kRed, emblem);
+    Canvas emblem(kBadge, kBadge);
+    Cel(emblem, Polygon({{8, 17}, {14, 17}, {12, 27}, {7, 26}}), InShadow(kGold), 1);
+    Cel(emblem, Polygon({{16, 13}, {21, 13}, {23, 11}, {23, 19}, {21, 17}, {16, 17}}), kSteel, 1);
+    Cel(emblem, RoundBox(5, 11, 13, 8, 3) | Box(8, 9, 3, 2), kGold, 1);
+    emblem.Fill(Box(9, 14, 6, 2), kAqua[3]);
+    emblem.Fill(Star({27.5, 15}, 6, 6, 2.8, 30), kFire[2]);
+    emblem.Fill(Star({27.5, 15}, 6, 3.6, 1.8, 30), kFire[4]);
+    return Hint("FIRE", kRed, Outlined(emblem));
 }
 
 }  // namespace

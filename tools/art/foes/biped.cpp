@@ -44,18 +44,34 @@ Pose Flattened(const Biped& foe) {
             Mood::kOut};
 }
 
-Pose Thrown(const Biped& foe, Mood mood) {
-    const Point neck = foe.hip + Point{1, foe.spine.y};
+// Knocked off its feet. The harder the blow, from 0 to 1, the farther its head goes back and its feet come
+// up.
+Pose Thrown(const Biped& foe, double blow) {
+    const Point hip = foe.hip + Point{-4, -3} * blow,
+                neck = hip + Point{1 + 7 * blow, foe.spine.y + 2 * blow};
     const double leg = foe.ground - foe.hip.y, arm = foe.size * 0.24;
-    const double fling = mood == Mood::kOut ? 0.5 : -0.3;
-    return {foe.hip,
+    return {hip,
             neck,
-            {foe.hip + Point{-leg * 0.9, leg * 0.35}, 55},
-            {foe.hip + Point{-leg * 0.2, leg * 0.8}, 20},
-            neck + Point{-arm * 1.3, arm * fling},
-            neck + Point{-arm * 0.7, arm * 0.6},
+            {hip + Point{-leg * 0.9, leg * (0.35 - 0.5 * blow)}, 55 + 35 * blow},
+            {hip + Point{-leg * (0.2 + 0.4 * blow), leg * 0.8}, 20 + 35 * blow},
+            neck + Point{-arm * (1.3 + 0.3 * blow), -arm * (0.3 + 0.5 * blow)},
+            neck + Point{arm * (1.7 * blow - 0.7), arm * 0.6},
             2,
-            mood};
+            Mood::kStruck};
+}
+
+// Sat down hard, soles up, propped on one arm.
+Pose Dazed(const Biped& foe) {
+    const Point hip{foe.size / 2.0, foe.ground - 4.0}, neck = hip + Point{3, foe.spine.y * 0.9};
+    const double leg = foe.ground - foe.hip.y;
+    return {hip,
+            neck,
+            {hip + Point{-leg * 1.35, -4}, 85},
+            {hip + Point{-leg * 0.95, -2}, 75},
+            hip + Point{-leg * 0.5, -4},
+            hip + Point{foe.size * 0.28, 1},
+            4,
+            Mood::kOut};
 }
 
 Canvas Posed(const Biped& foe, const Pose& pose) {
@@ -110,11 +126,10 @@ Canvas WalkSheet(const Biped& foe) {
 }
 
 Canvas ShotFrame(const Biped& foe, int frame) {
-    const Canvas figure = Posed(foe, Thrown(foe, frame < 2 ? Mood::kStruck : Mood::kOut));
-    const Point middle{foe.size / 2.0, foe.size / 2.0};
-    if (frame == 0) return Flashed(figure, foe.hip + Point{-foe.size * 0.22, foe.spine.y / 2});
-    if (frame == 1) return Outlined(figure.Rotated(40, middle));
-    return Grounded(figure.Rotated(90, middle), foe.ground, 5);
+    if (frame == 0)
+        return Flashed(Posed(foe, Thrown(foe, 0)), foe.hip + Point{-foe.size * 0.22, foe.spine.y / 2});
+    if (frame == 1) return Outlined(Posed(foe, Thrown(foe, 1)));
+    return Grounded(Posed(foe, Dazed(foe)), foe.ground);
 }
 
 Canvas ShotSheet(const Biped& foe) {

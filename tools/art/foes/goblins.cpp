@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "foes/bestiary.h"
 #include "foes/biped.h"
 #include "kit/passes.h"
@@ -158,8 +160,8 @@ Canvas Banished() {
         if (frame == 1) {
             Cel(canvas, Star({25, 28}, 7, 22, 11, 12), kPlum);
             for (int puff = 10; puff >= 0; --puff)
-                Puff(canvas, Point{25, 31} + Point{2 + puff * 1.3, 0}.Rotated(puff * 137), 8 - puff * 0.45,
-                     kGhost);
+                Puff(canvas, Point{25, 31} + Point{2 + puff * 1.3, 0}.Rotated(puff * kGoldenAngle),
+                     8 - puff * 0.45, kGhost);
             DrawToadstool(canvas, {27, 14}, 20);
             return Outlined(canvas).Mirrored();
         }
@@ -174,9 +176,11 @@ Canvas Banished() {
     });
 }
 
-// A bat's wing from the shoulder. `lift` runs from 1, straight up, to -1, straight down.
-void DrawWing(Canvas& canvas, Point root, double lift, double reach, const Ramp& web, const Ramp& bone) {
-    const auto at = [&](double x, double y) { return root + Point{x * reach, -y * lift - x * 0.12}; };
+// A bat's wing from the shoulder. `beat` runs from 0, straight up, to 1, swept out level; a negative
+// `reach` spreads it to the left.
+void DrawWing(Canvas& canvas, Point root, double beat, double reach, const Ramp& web, const Ramp& bone) {
+    const Slant wing{root, (reach < 0 ? -50 : 66) * beat, 1 - 0.27 * std::sqrt(beat)};
+    const auto at = [&](double x, double y) { return wing(x * reach, -y - x * 0.12); };
     const Point wrist = at(4, 17);
     const Points tips = {at(17, 27), at(25, 15), at(20, 4), at(9, -1)};
     Mask skin = Line({root, wrist}, 2);
@@ -191,7 +195,7 @@ void DrawWing(Canvas& canvas, Point root, double lift, double reach, const Ramp&
     for (std::size_t finger = 0; finger < 3; ++finger)
         canvas.Fill(Line({wrist, tips[finger]}, finger ? 1 : 1.6), finger ? web[1] : bone[2]);
     canvas.Fill(Limb(root, 1.8, wrist, 1.3), bone[2]);
-    canvas.Fill(Line({wrist, wrist + Point{-2.5, -2 * lift}}, 1.3), kBone[3]);
+    canvas.Fill(Line({wrist, at(1, 19)}, 1.3), kBone[3]);
 }
 
 void DrawGoggles(Canvas& canvas, Point corner) {
@@ -209,13 +213,13 @@ void DrawGoggles(Canvas& canvas, Point corner) {
 
 Canvas Swooper(int frame) {
     constexpr int kFlaps = 8;
-    constexpr double kLift[] = {1, 0.85, 0.5, -0.65, -0.9, -0.7, 0.55, 0.85, 0.9, 1};
+    constexpr double kBeat[] = {0, 0.2, 0.6, 0.95, 1, 0.75, 0.4, 0.1, 0.05, 0};
     const bool falling = frame >= kFlaps;
-    const double lift = kLift[frame], reach = falling ? 0.55 : frame > 4 ? 0.85 : 1.1;
+    const double beat = kBeat[frame], lift = 1 - 2 * beat, reach = falling ? 0.55 : frame > 4 ? 0.8 : 1;
     const Point neck{25, 34.0 + static_cast<int>(lift * 2.4)}, hip = neck + Point{12, 5};
     Canvas canvas(60, 60);
-    DrawWing(canvas, neck + Point{1, -4}, lift, falling ? -0.6 : reach * -0.62, InShadow(kPlum),
-             InShadow(kRuddy));
+    DrawWing(canvas, neck + Point{1, -4}, beat, -0.62, InShadow(kPlum), InShadow(kRuddy));
+    DrawWing(canvas, neck + Point{6, -4}, beat, reach, kPlum, kRuddy);
     const Points tail = Placed({{0, 0}, {8, 1 - lift}, {13, -1 + lift}, {17, -3 + lift * 3}}, hip);
     Cel(canvas, Curve(tail, 1.8) | Star(tail.back(), 3, 4, 2, 70), kRuddy, 1);
     DrawLeg(canvas, hip, {hip + Point{2, 11 - lift}, -40}, InShadow(kRuddy));
@@ -226,7 +230,7 @@ Canvas Swooper(int frame) {
     const Point fist = neck + Point{-7, 10};
     Cel(canvas, Polygon(Placed({{0, -2}, {-7, -1.5}, {-13, -3}, {-8, 2}, {0, 2}}, fist)), kSteel, 1);
     DrawArm(canvas, neck + Point{3, 3}, fist, kRuddy);
-    DrawWing(canvas, neck + Point{6, -2}, lift, reach, kPlum, kRuddy);
+
     const Mood mood = !falling ? Mood::kFierce : frame == kFlaps ? Mood::kStruck : Mood::kOut;
     DrawHead(canvas, neck + Point{-1, 1}, kRuddy, mood);
     DrawGoggles(canvas, neck + Point{-13, -18});

@@ -53,9 +53,21 @@ Slant Deck(double tilt) {
     return {kDeckMiddle - Point{0, tilt < 0 ? 1.0 : 0.0}, tilt};
 }
 
+// A deck with a sharp nose and a tail fin, afloat on a cushion of light.
 Canvas Board(double tilt, int flicker) {
     Canvas canvas(kFrame, kFrame);
-    DrawBoard(canvas, Deck(tilt), flicker);
+    const Slant at = Deck(tilt);
+    for (int tone = 1; tone < kPlasma.Size(); ++tone) {
+        const double reach = 27 - 3.5 * tone - 2 * flicker;
+        canvas.Fill(Ellipse(at(-tone * 0.3, 5.5), reach, 5.2 - 0.75 * tone, tilt), kPlasma[tone]);
+    }
+    Solid(canvas, Polygon({at(-24, 2), at(-28, -7), at(-25, -7), at(-18, 2)}), kTeal, 1);
+    const Mask deck = Polygon({at(-25, 1), at(20, 1), at(28, -1), at(26, 3), at(18, 5), at(-25, 5)});
+    Solid(canvas, deck, kBrass, 1);
+    for (const double x : {-4.0, 1.0, 6.0})
+        canvas.Fill(Polygon({at(x, 1), at(x + 3, 1), at(x, 5), at(x - 3, 5)}) & deck, kTeal[1]);
+    canvas.Fill(Polygon({at(23, -2), at(30, -2), at(30, 6), at(18, 6)}) & deck, orvik::kCrimson[2]);
+    Solid(canvas, Polygon({at(-27, 0), at(-21, 1), at(-21, 6), at(-27, 7)}), kSteel);
     return canvas;
 }
 
@@ -76,22 +88,6 @@ Canvas WideRider(const Stance& stance, int pair, int flicker) {
 }
 
 }  // namespace
-
-void DrawBoard(Canvas& canvas, const Slant& at, int flicker) {
-    for (int tone = 1; tone < kPlasma.Size(); ++tone) {
-        const double reach = 27 - 3.5 * tone - 2 * flicker;
-        canvas.Fill(
-            Ellipse(at(-tone * 0.3, 5.5), reach * at.scale, (5.2 - 0.75 * tone) * at.scale, at.degrees),
-            kPlasma[tone]);
-    }
-    Solid(canvas, Polygon({at(-24, 2), at(-28, -7), at(-25, -7), at(-18, 2)}), kTeal, 1);
-    const Mask deck = Polygon({at(-25, 1), at(20, 1), at(28, -1), at(26, 3), at(18, 5), at(-25, 5)});
-    Solid(canvas, deck, kBrass, 1);
-    for (const double x : {-4.0, 1.0, 6.0})
-        canvas.Fill(Polygon({at(x, 1), at(x + 3, 1), at(x, 5), at(x - 3, 5)}) & deck, kTeal[1]);
-    canvas.Fill(Polygon({at(23, -2), at(30, -2), at(30, 6), at(18, 6)}) & deck, orvik::kCrimson[2]);
-    Solid(canvas, Polygon({at(-27, 0), at(-21, 1), at(-21, 6), at(-27, 7)}), kSteel);
-}
 
 Canvas Mounting(int frame, int pair) {
     Stance stance = kStances[static_cast<int>(frame == 0 ? Ride::kInTheAir : Ride::kCruising)];

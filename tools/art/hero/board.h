@@ -8,9 +8,6 @@ inline constexpr int kMountFrames = 3;
 
 enum class Ride { kCruising, kInTheAir, kPushOff };
 
-// A deck with a sharp nose and a tail fin, afloat on a cushion of light, measured from its middle.
-void DrawBoard(Canvas& canvas, const Slant& at, int flicker = 0);
-
 // The board takes shape under him and he drops onto it. The frame is the figure's square.
 Canvas Mounting(int frame, int pair);
 // On the board, in the figure's square.

@@ -15,24 +15,24 @@ namespace {
 constexpr int kBeats = 2 * kRunFrames;
 constexpr Leg kStride[kBeats] = {{{37, kPlanted}, -15},  // the heel strikes
                                  {{32, kPlanted}, 0},    // the sole slaps down
-                                 {{26, kPlanted}, 0},    // the knee gives
-                                 {{19, kPlanted}, 20},   // the heel lifts
+                                 {{27, kPlanted}, 0},    // the knee gives
+                                 {{18, kPlanted}, 20},   // the heel lifts
                                  {{14, kPlanted}, 45},   // the toe pushes off
                                  {{11, 45}, 70},         // the leg trails
                                  {{10, 42}, 90},         //
                                  {{10, 39}, 110},        //
                                  {{11, 37}, 120},        // the heel flies up
-                                 {{13, 37}, 120},        //
-                                 {{15, 39}, 105},        //
-                                 {{20, 42}, 80},         // it passes the other leg
-                                 {{31, 44}, 30},         //
-                                 {{35, 43}, 20},         // the knee drives
-                                 {{38, 43}, 5},          //
+                                 {{12, 37}, 120},        //
+                                 {{13, 38}, 110},        //
+                                 {{16, 41}, 95},         // it passes the other leg
+                                 {{34, 45}, 35},         //
+                                 {{37, 43}, 20},         // the knee drives
+                                 {{39, 43}, 5},          //
                                  {{41, 43}, -10},        //
                                  {{43, 44}, -25},        // the reach
                                  {{41, 48}, -25}};
 // The height of the hips through one stride, and the head, which follows them a little late.
-constexpr double kHipRow[kRunFrames] = {36, 37, 38, 37, 36, 35, 34, 34, 35};
+constexpr double kHipRow[kRunFrames] = {36, 37, 37, 36, 36, 35, 34, 34, 35};
 constexpr double kHeadLag[kRunFrames] = {0, 0, 0, 1, 1, 1, 1, 1, 1};
 // The beat at which a leg trails farthest, and so its arm leads.
 constexpr double kArmLeads = 6.5;

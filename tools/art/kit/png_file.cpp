@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "kit/palette.h"
+
 namespace art {
 
 void WritePng(const Canvas& canvas, const std::filesystem::path& path) {
@@ -20,7 +22,7 @@ void WritePng(const Canvas& canvas, const std::filesystem::path& path) {
         indices.push_back(static_cast<uint8_t>(place->second));
     });
 
-    const bool indexed = palette.size() <= 256;
+    const bool indexed = palette.size() <= kIndexedColors;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = canvas.Width();

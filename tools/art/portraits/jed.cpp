@@ -192,15 +192,6 @@ void DrawJedShoulders(const Pen& pen) {
     pocket.Line("21,153 41,155", cloth.shade);
 }
 
-void DrawJedHand(const Pen& pen, Gesture gesture) {
-    const Tones cloth = Tones::Of(jed::kCoat);
-    DrawHand(pen.Placed({{}, 1, 0, false, 1.1}), gesture, Skin());
-    const Mask turn_up = pen.Area("-13,2! 0,3.5 13,2! 16,7 15.5,14! 0,16 -15.5,14! -16,7");
-    const Pen cuff = pen.Solid(turn_up, cloth);
-    cuff.Fill(pen.Edge(turn_up, {-2, -3}), cloth.shine);
-    cuff.Fill(pen.Edge(turn_up, {4, 2}), cloth.shade);
-}
-
 void DrawJedForearm(const Pen& pen, Gesture gesture) {
     const Tones cloth = Tones::Of(jed::kCoat);
     const Mask arm = pen.Area("-13,10! -17,26 -19,46 -19,90! 19,90! 19,44 17,26 13,10!");
@@ -208,7 +199,12 @@ void DrawJedForearm(const Pen& pen, Gesture gesture) {
     sleeve.Fill(pen.Edge(arm, {-3, 0}), cloth.light);
     sleeve.Fill(pen.Edge(arm, {8, 0}), cloth.shade);
     sleeve.Stroke("-14,17 0,19 15,16 | 17,28 8,33 -4,34 | 18,44 8,46 -2,52", 3, cloth.shade);
-    DrawJedHand(pen, gesture);
+
+    DrawHand(pen.Placed({{}, 1, 0, false, 1.1}), gesture, Skin());
+    const Mask turn_up = pen.Area("-13,2! 0,3.5 13,2! 16,7 15.5,14! 0,16 -15.5,14! -16,7");
+    const Pen cuff = pen.Solid(turn_up, cloth);
+    cuff.Fill(pen.Edge(turn_up, {-2, -3}), cloth.shine);
+    cuff.Fill(pen.Edge(turn_up, {4, 2}), cloth.shade);
 }
 
 }  // namespace art::portraits

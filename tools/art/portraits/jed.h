@@ -9,9 +9,7 @@ namespace art::portraits {
 
 void DrawJedHead(const Pen& pen, const Expression& expression);
 void DrawJedShoulders(const Pen& pen);
-// A hand and its turned-up cuff, from a wrist at the pen's origin.
-void DrawJedHand(const Pen& pen, Gesture gesture);
-// The same with the sleeve below it.
+// A hand with its turned-up cuff and its sleeve, from a wrist at the pen's origin.
 void DrawJedForearm(const Pen& pen, Gesture gesture);
 
 }  // namespace art::portraits

@@ -10,11 +10,13 @@ namespace {
 
 // The drawing below is measured from the upper left of his hair.
 constexpr Point kNeckBase{47, 112}, kHeadPivot{47, 90};
+constexpr double kHeadScale = 1.07;
 
 // The cool light from behind keeps his hair from vanishing against black.
 constexpr Color kHairShine{0x86646a}, kBackLight{0x565a94};
 // What his jacket throws back onto his jaw.
 constexpr Color kBounce{0x9c5040};
+constexpr Color kBlush{0xc06c48};
 
 Tones Skin() {
     Tones skin = Tones::Of(orvik::kSkin);
@@ -28,42 +30,40 @@ Features OrvikFeatures() {
             .iris = {0x2a1218, 0x7a3c1c, 0xd08a30},
             .brow = orvik::kHair[0],
             .lip = 0xbc7252,
-            .brow_width = 3.2,
-            .near_eye = {{44.5, 58.5}, 1.12},
-            .far_eye = {{17, 58.5}, 1.12, 0, true, 0.66},
-            .mouth = {{28, 82.5}, 0.9}};
+            .brow_width = 2.7,
+            .near_eye = {{45.5, 60.5}, 1.2, 0, false, 0.94},
+            .far_eye = {{17.5, 60.5}, 1.2, 0, true, 0.66},
+            .mouth = {{29, 81.5}, 0.9}};
 }
 
+// Round in the cheek and short in the chin: he is only fourteen.
 void DrawSkull(const Pen& pen) {
     const Tones skin = Skin();
     const Color half = Mix(skin.base, skin.shade, 0.5);
     const Pen face = pen.Solid(
-        "11,26! 9,38 8,49 8.5,57 7,67 8.5,76 13,86 18.5,94 26,98.5 36,97.5 50,92 61,84 67,73! 73,62 75,40 "
-        "70,26!",
+        "11,26! 9,38 8,49 7.5,59 5,70 6.5,80 13,89 22,94 33,95.5 46,93 57,88 64,81 68,73! 73,62 75,40 70,26!",
         skin);
-    face.Fill("12,38! 24,36.5 36,37.5! 33,42 27,47 24,52! 21,45 11,44!", skin.light);
-    face.Fill(
-        "8,69! 13,68.5 17,69.5! 14,73 11,77! | 37,70.5! 44,69 52,69! 48,73.5 41,74.5 | 22,93.5 27,93 31,94.5 "
-        "26,96.5",
-        skin.light);
-    face.Fill("49,30! 54,44 57,54 56.5,66 53,76 48,85 39,93 29,97! 20,96! 30,110! 90,100! 90,30!", half);
-    face.Fill("53,30! 56,44 59.5,55 59.5,67 56,77 51,86 42,93.5 27,98! 30,110! 90,100! 90,30!", skin.shade);
+    face.Fill("12,39 22,36.5 36,38 30,42 20,42.5 | 9,71 13,69.5 17,71 12,73 | 41,72 47,70.5 53,71.5 47,73.5",
+              skin.light);
+    face.Fill("51,30! 56,44 59,56 60,69 57,80 48,89 34,94 18,93! 30,110! 90,100! 90,30!", half);
+    face.Fill("55,30! 58,44 61.5,56 62.5,69 59.5,81 50,90.5 32,96! 30,110! 90,100! 90,30!", skin.shade);
     face.Fill("0,28! 60,28! 60,38! 48,34 30,32.5 14,33.5 0,42!", skin.shade);
-    face.Stroke("65.5,75 60,83.5 50,90.5 42,94.5", 1.8, kBounce);
-    face.Stroke("11,69.5 13,69 | 41,70.5 45,69.8 | 16,39.5 21,39 26,39.3", 1.4, skin.shine);
+    for (const Mask& cheek : {pen.Oval({50, 75}, 6.5, 3.4), pen.Oval({10.5, 75}, 3.6, 3)}) {
+        face.Fill(cheek, Mix(skin.base, kBlush, 0.55));
+        face.Fill(cheek.Shrunk(), kBlush);
+    }
+    face.Stroke("66,76 61,84 52,90 44,93", 1.8, kBounce);
+    face.Stroke("10,72 12,71.5 | 46,72.5 49,72 | 16,39.5 21,38.8 26,39", 1.4, skin.shine);
 }
 
 void DrawNose(const Pen& pen) {
     const Tones skin = Skin();
-    pen.Fill("33,50! 30,55 29.5,63 32,70 35,74 33,78 26,80 20,77! 27,74 27.5,66 27.5,57",
-             Mix(skin.base, skin.shade, 0.5));
-    pen.Fill("20,76! 26,75.5 31,73.5! 33,77 27,79.5", skin.shade);
-    pen.Fill("25.5,58! 26,66 26,72 22,73.5 21.5,71 24.5,65", skin.light);
-    pen.Fill(pen.Oval({23.5, 71.5}, 1.5, 1.1), skin.shine);
-    pen.Line("24.5,62 22.5,67 19.5,71.5", skin.shade);
-    pen.Line("19.5,71.5 19.5,75 22.5,77", skin.deep);
-    pen.Stroke("26.5,77 29,76 31.5,76.8", 1.6, skin.line);
-    pen.Line("32.5,71.5 34.5,74 33.5,76.5", skin.deep);
+    pen.Fill("29,64! 31,69 34,72.5 32,76 26,77.5 21,75! 27,73 29,69", Mix(skin.base, skin.shade, 0.5));
+    pen.Fill(pen.Oval({25.5, 71}, 3.4, 2.6), skin.light);
+    pen.Fill(pen.Oval({24.8, 70.2}, 1.5, 1.1), skin.shine);
+    pen.Line("24,66.5 21.5,69.5", skin.shade);
+    pen.Line("21.5,69.5 21,73 24,75.3", skin.deep);
+    pen.Stroke("27.5,75.4 29.5,74.6 31.5,75", 1.4, skin.deep);
 }
 
 void DrawEar(const Pen& pen) {
@@ -137,13 +137,15 @@ Tones OrvikTrim() {
 }
 
 void DrawOrvikHead(const Pen& pen, const Expression& expression) {
-    const Pen head = FromNeck(pen).Turned(kHeadPivot, expression.tilt).Placed({{0, 5}});
+    const Pen head = FromNeck(pen)
+                         .Placed({kHeadPivot + Point{0, 9}, kHeadScale, expression.tilt})
+                         .Placed({kHeadPivot * -1});
     DrawSkull(WithJaw(head, 77, expression.mouth));
     DrawHair(head);
     DrawEar(head);
-    DrawNose(head.Placed({{3, 4.5}, 0.9}));
+    DrawNose(head);
     DrawFeatures(head, OrvikFeatures(), expression);
-    if (expression.sweat) DrawSweat(head.Placed({{58, 72}}));
+    if (expression.sweat) DrawSweat(head.Placed({{60, 74}}));
 }
 
 void DrawOrvikCollar(const Pen& pen) {
@@ -165,7 +167,7 @@ void DrawOrvikCollar(const Pen& pen) {
 }
 
 void DrawOrvikShoulders(const Pen& pen) {
-    const Pen bust = FromNeck(pen);
+    const Pen bust = FromNeck(pen.Placed({.squeeze = 0.9}));
     const Tones red = OrvikJacket(), trim = OrvikTrim();
     const Pen coat =
         bust.Solid("28,111! 14,118 1,124 -6,135 -10,156 -13,190! 99,190! 99,158 97,136 90,123 72,110!", red);

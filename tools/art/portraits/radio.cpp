@@ -1,8 +1,7 @@
-// During a run Jed's face floats over the world, so he leans out of a porthole that hides where his
+// During a run Jed's face floats over the world, so he leans out of a little screen that hides where his
 // shoulders end.
 #include <cmath>
 
-#include "cast.h"
 #include "kit/passes.h"
 #include "portraits/jed.h"
 #include "portraits/pictures.h"
@@ -11,63 +10,56 @@ namespace art::portraits {
 namespace {
 
 constexpr int kHeight = 100;
-constexpr double kPortholeRadius = 43, kJedScale = 0.74;
+constexpr double kJedScale = 0.74;
 constexpr Tones kSteel{kInk, 0x363c5c, 0x646e98, 0xa0acd0, 0xd0daf0, 0xffffff};
 
 struct Call {
     int width;
-    double middle;  // the porthole's column
+    double middle;  // the column of his neck
     Color light, ray;
     Expression face;
     Gesture gesture = Gesture::kOpen;
     std::vector<Placement> wrists;  // from the base of his neck
 };
 
-void DrawPorthole(Canvas& canvas, Point centre, const Call& call) {
+// Returns the glass.
+Mask DrawScreen(Canvas& canvas, const Call& call) {
+    constexpr int kTop = 24, kBezel = 4;
     const Pen pen(canvas);
-    const Mask ring = Disc(centre, kPortholeRadius), glass = Disc(centre, kPortholeRadius - 4);
-    pen.Solid(ring, kSteel).Fill(ring.Rim(2, 2) | (glass.Grown(2).Rim(-1, -1)), kSteel.shade);
-    pen.Fill(ring.Rim(-1, -1), kSteel.shine);
+    const Mask frame = RoundBox(2, kTop, call.width - 4, kHeight - kTop - 2, 22);
+    const Mask glass = RoundBox(2 + kBezel, kTop + kBezel, call.width - 4 - 2 * kBezel,
+                                kHeight - kTop - 2 - 2 * kBezel, 22 - kBezel);
+    pen.Solid(frame, kSteel).Fill(frame.Rim(2, 2) | glass.Grown(2).Rim(-1, -1), kSteel.shade);
+    pen.Fill(frame.Rim(-1, -1), kSteel.shine);
     pen.Fill(glass.Grown(), kInk);
     canvas.Paint(glass, [&](int x, int y) {
-        return std::sin(std::atan2(y - centre.y, x - centre.x) * 12) > 0 ? call.light : call.ray;
+        return std::sin(std::atan2(y - kHeight * 0.6, x - call.middle) * 12) > 0 ? call.light : call.ray;
     });
     Tint(canvas, glass.Rim(-3, -3), kInk, 0.3);
-}
-
-// A sleeve that bends at the elbow and goes back in through the porthole, on the thumb's side.
-void DrawSleeve(const Pen& pen) {
-    const Tones cloth = Tones::Of(jed::kCoat);
-    const Mask shape = pen.Area("-14,10! -14,22 -6,31 8,32 22,26! 24,12! 14,8!");
-    const Pen sleeve = pen.Solid(shape, cloth);
-    sleeve.Fill(pen.Edge(shape, {0, 5}), cloth.shade);
-    sleeve.Stroke("-10,18 2,20 14,17 | 14,17 12,24", 2.4, cloth.shade);
+    return glass;
 }
 
 Canvas Draw(const Call& call) {
-    const Point centre{call.middle, kHeight - kPortholeRadius - 1};
-    const Placement neck{{call.middle + 1, 84}, kJedScale};
     Canvas canvas(call.width, kHeight);
-    DrawPorthole(canvas, centre, call);
-    const Pen pen = Pen(canvas).Placed(neck);
-    DrawJedShoulders(pen.Within(Disc(centre, kPortholeRadius - 4)));
+    const Mask glass = DrawScreen(canvas, call);
+    const Pen pen = Pen(canvas).Placed({{call.middle, 83}, kJedScale});
+    DrawJedShoulders(pen.Within(glass));
     DrawJedHead(pen, call.face);
-    for (const Placement& wrist : call.wrists) {
-        DrawSleeve(pen.Placed(wrist));
-        DrawJedHand(pen.Placed(wrist), call.gesture);
-    }
+    // His hands may pass in front of the frame, but his sleeves stay behind it.
+    const Pen arms = pen.Within(glass | Box(0, 0, call.width, 72));
+    for (const Placement& wrist : call.wrists) DrawJedForearm(arms.Placed(wrist), call.gesture);
     InkContour(canvas);
     return canvas;
 }
 
 const Call kPleased{
     124,
-    56,
+    52,
     0x3cc0c0,
     0x2a98ac,
     {eyes::kSmiling, eyes::kSmiling, brows::kLevel, brows::kLevel, mouths::kTalking, {0.5, 0}, -3},
     Gesture::kThumbUp,
-    {{{55, -12}, 0.95, 14, true}}};
+    {{{58, -17}, 0.95, 10, true}}};
 const Call kAmazed{98,
                    49,
                    0x9a6ce0,
@@ -80,7 +72,7 @@ const Call kAstounded{
     0xd42c64,
     {eyes::kWide, eyes::kWide, brows::kRaised, brows::kRaised, mouths::kYelling, {}, -5, true},
     Gesture::kOpen,
-    {{{51, -10}, 0.82, 20, true}, {{-53, -10}, 0.82, -20}}};
+    {{{53, -15}, 0.8, 12, true}, {{-55, -15}, 0.8, -12}}};
 const Call kCheering{
     121,
     50,
@@ -88,7 +80,7 @@ const Call kCheering{
     0x2aa0c8,
     {eyes::kLaughing, eyes::kLaughing, brows::kRaised, brows::kRaised, mouths::kCheering, {}, -6},
     Gesture::kFist,
-    {{{54, -12}, 1, 20, true}}};
+    {{{60, -32}, 0.95, 12, true}}};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cast.h"
+#include "kit/font.h"
 #include "kit/noise.h"
 
 namespace art::portraits {
@@ -36,13 +37,11 @@ void Shed(Canvas& canvas, const Mask& turned, const Breakup& breakup) {
         for (int x = 1; x < canvas.Width() - 8; x += 7) {
             const double chance = Hash(x, y, breakup.seed);
             if (chance > 0.42 || !near.Has(x, y) || !near.Has(x + 3, y + 5)) continue;
-            const Legend ink{{'#', orvik::kScanLines[Hash(y, x) < 0.35 ? 2 : 1]}};
-            if (chance < 0.1)
-                canvas.Draw(Grid({".#.", "##.", ".#.", ".#.", "###"}, ink), x, y);
-            else if (chance < 0.2)
-                canvas.Draw(Grid({".##.", "#..#", "#..#", "#..#", ".##."}, ink), x, y);
+            const Color ink = orvik::kScanLines[Hash(y, x) < 0.35 ? 2 : 1];
+            if (chance < 0.2)
+                canvas.Draw(Bit(chance < 0.1, false, ink), x, y);
             else
-                canvas.Fill(Box(x, y + x % 5, 2 + y % 6, 1), ink[0].second);
+                canvas.Fill(Box(x, y + x % 5, 2 + y % 6, 1), ink);
         }
     }
 }

@@ -1,9 +1,11 @@
 // The portraits of the story scenes. Speech boxes cover the side that each of the two looks toward, so
 // the faces keep to the other one.
+#include "kit/noise.h"
 #include "portraits/jed.h"
 #include "portraits/orvik.h"
 #include "portraits/pictures.h"
 #include "portraits/scan_lines.h"
+#include "world5/machine.h"
 
 namespace art::portraits {
 namespace {
@@ -25,7 +27,7 @@ struct Framing {
     Placement neck;
 };
 
-constexpr Framing kOrvikBust{180, 180, {{122, 108}}}, kOrvikCloseUp{382, 350, {{262, 272}, 2.5}};
+constexpr Framing kOrvikBust{180, 180, {{125, 108}}}, kOrvikCloseUp{382, 350, {{266, 270}, 2.4}};
 constexpr Framing kJedBust{175, 150, {{61, 103}, 0.9}}, kJedLargeBust{190, 180, {{65, 116}, 1.02}};
 
 struct Sitter {
@@ -63,8 +65,8 @@ const Pose kJedExplaining{
     {{Gesture::kPointing, {{52, 30}, 0.92, 4, true}}}};
 
 const Pose kOrvikPuzzled{
-    {eyes::kOpen, eyes::kOpen, brows::kRaised, brows::kFlat, mouths::kAsking, {1.5, -0.5}, -4},
-    {{Gesture::kTouching, {{34, 7}, 0.92, -2, true}}}};
+    {eyes::kOpen, eyes::kOpen, brows::kRaised, brows::kLevel, mouths::kAsking, {1.5, -0.5}, -4},
+    {{Gesture::kTouching, {{36, 10}, 0.88, -2, true}}}};
 const Pose kOrvikShocked{
     {eyes::kWide, eyes::kWide, brows::kRaised, brows::kRaised, mouths::kGasping, {1.5, 0}, 5},
     {{Gesture::kOpen, {{-50, 44}, 0.98, -20}}}};
@@ -72,14 +74,14 @@ const Pose kOrvikDoubtful{
     {eyes::kHeavy, eyes::kHeavy, brows::kRaised, brows::kFlat, mouths::kFlat, {1.5, 1}, 3, true},
     {{Gesture::kPondering, {{-14, 20}, 0.92, -2}}}};
 const Pose kOrvikReady{
-    {eyes::kKeen, eyes::kKeen, brows::kLowered, brows::kLowered, mouths::kGrin, {1, 0}, -3},
+    {eyes::kSmiling, eyes::kSmiling, brows::kRaised, brows::kLowered, mouths::kGrin, {1, 0}, -3},
     {{Gesture::kFist, {{-42, 30}, 1.1, 6}}}};
 const Pose kOrvikAlarmed{
     {eyes::kWide, eyes::kWide, brows::kWorried, brows::kWorried, mouths::kGritted, {2.2, 2}, 4, true},
     {{Gesture::kOpen, {{-50, 44}, 1, -14}}}};
 const Pose kOrvikYelling{
     {eyes::kScrewedShut, eyes::kScrewedShut, brows::kWorried, brows::kWorried, mouths::kYelling, {}, 5},
-    {{Gesture::kOpen, {{-60, 40}, 1, -24}}}};
+    {{Gesture::kFist, {{-36, 36}, 0.95, -6}}, {Gesture::kFist, {{30, 34}, 0.95, 8, true}}}};
 const Pose kOrvikLost{
     {eyes::kWorried, eyes::kWorried, brows::kWorried, brows::kWorried, mouths::kFlat, {1.5, 0}, -2}, {}};
 const Pose kOrvikLeftBehind{
@@ -87,17 +89,31 @@ const Pose kOrvikLeftBehind{
 
 // It begins at his hand, and in the end holds everything behind his face.
 constexpr Breakup kFirstSigns{{90, 122}, {-0.8, 0.6}, 3, 7};
-constexpr Breakup kFlicker[] = {{{126, 116}, {-0.6, 0.8}, 5, 1}, {{126, 92}, {-0.6, 0.8}, 9, 2}};
-constexpr Breakup kInTheMachine{{130, 78}, {0.85, 0.52}, 5, 3};
-constexpr Breakup kInTheMachineCloseUp{{306, 200}, {0.85, 0.52}, 10, 5, 3};
+constexpr Breakup kFlicker[] = {{{126, 130}, {-0.3, 0.95}, 2, 1}, {{126, 106}, {-0.3, 0.95}, 4, 2}};
+constexpr Breakup kInTheMachine{{138, 80}, {0.85, 0.52}, 5, 3};
+constexpr Breakup kInTheMachineCloseUp{{322, 210}, {0.85, 0.52}, 10, 5, 3};
+constexpr Breakup kFingertips{{104, 142}, {-0.3, -0.95}, 3, 6, 3};
 
 Canvas Dematerialising(int frame) {
     return BrokenUp(Orvik(kOrvikYelling), kFlicker[frame]);
 }
 
-// The scene shows it mirrored.
+// Alone in the rain of digits, he reaches after Jed. The scene shows it mirrored.
 Canvas CloseUp() {
-    return BrokenUp(Orvik(kOrvikLeftBehind, kOrvikCloseUp), kInTheMachineCloseUp).Mirrored();
+    const int width = kOrvikCloseUp.width, height = kOrvikCloseUp.height;
+    Canvas canvas(width, height);
+    Random random(9);
+    for (int x = 6; x < width; x += random.Int(12, 22)) {
+        const Ramp light = machine::kPhosphor.Toward(0x000000, 0.85 - 0.6 * x / width);
+        machine::DrawRain(canvas, x, random.Int(90, 330), 22, true, light);
+    }
+    Canvas arm(width, height);
+    DrawOrvikForearm(Pen(arm).Placed({{112, 216}, 1.9, -12}), Gesture::kOpen);
+    InkContour(arm);
+
+    canvas.Draw(BrokenUp(Orvik(kOrvikLeftBehind, kOrvikCloseUp), kInTheMachineCloseUp), 0, 0);
+    canvas.Draw(BrokenUp(arm, kFingertips), 0, 0);
+    return canvas.Mirrored();
 }
 
 }  // namespace

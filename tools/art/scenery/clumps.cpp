@@ -10,8 +10,8 @@ namespace {
 
 // The `index`th of `count` points spread evenly over the unit disc, like the seeds of a sunflower.
 Point SpreadOverDisc(int index, int count, double turn) {
-    constexpr double kGoldenAngle = 137.508;
-    return Point{std::sqrt((index + 0.5) / count), 0}.Rotated(turn + index * kGoldenAngle);
+    constexpr double kTurnPerSeed = 137.508;
+    return Point{std::sqrt((index + 0.5) / count), 0}.Rotated(turn + index * kTurnPerSeed);
 }
 
 Point PlaceIn(const Clump& clump, Point unit) {

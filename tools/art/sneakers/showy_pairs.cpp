@@ -124,7 +124,7 @@ Sneaker Mainframe() {
         pads = pads | Dot(end, 2.4);
     return Sneaker(kHigh, kCoal, kLime, LitSole({kCoal, kRubber}, live.print))
         .Add(Patch({{12, 58}, {48, 60}, {60, 34}, {96, 18}, {128, 13}, {128, -6}, {8, -6}, {10, 20}}), kSunk,
-             kPine)
+             Color(0x209460))
         .Add(tracks | pads, kPrinted, live)
         .Add(Repeated(Block(23, 22, 2, 22), 4, {4, 0}) | Repeated(Block(19, 26, 22, 2), 4, {0, 4}), kEtched,
              kGold)
@@ -140,7 +140,7 @@ Sneaker Mainframe() {
 Sneaker Caldera() {
     const Material basalt{kCoal, kSuede};
     // clang-format off
-    return Sneaker(kBoot, {Shards({kCoal, Toned(kCoal, -1), Color(0x503444)}, kRed, kGold, 2.8), kLight},
+    return Sneaker(kBoot, {Shards({kCoal, Toned(kCoal, -1), Color(0x503444)}, kRed, kGold, 3.8), kLight},
                    kOrange, LugSole({Fade({kLemon, kOrange, kRed}, {0, 9}, {0, 22}), kLight}, kCoal))
         .Add(Plate({{146, 34}, {120, 34}, {124, 22}, {114, 15}, {120, 8}, {112, -8}, {146, -8}}), kPadded,
              basalt)

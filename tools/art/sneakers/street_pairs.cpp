@@ -54,7 +54,7 @@ Sneaker Terrazzo() {
 // A fat skate shoe in asphalt, with road markings.
 Sneaker Roadworks() {
     const Print asphalt = Speckles(kCoal, {kSlate}, 1.4, 4);
-    return Sneaker(kSkate, {asphalt, kSuede}, kLemon, CupSole({kFog, kRubber}, kCoal))
+    return Sneaker(kSkate, {asphalt, kSuede}, kLemon, CupSole({kLemon, kRubber}, kCoal))
         .Add(Repeated(Block(42, 9, 11, 5), 4, {17, 0}), kPrinted, kChalk)
         .Add(kToeCap, kSewn, {kSlate, kSuede})
         .Add(kHeelCounter.Moved({0, 3}), kSewn, Stripes({kLemon, kCoal}, {4, -4}))
@@ -130,22 +130,27 @@ Sneaker HotRod() {
         .Bow(kOrange);
 }
 
-// Riveted steel plates and blue leather, on springs.
+// Riveted chrome plates and quilted blue leather, on springs.
 Sneaker Ironclad() {
-    const Material steel{kSteel, kMetal}, bright{kFog, kRubber}, brass{kGold, kRubber};
+    // Chrome mirrors the sky in slanting bands.
+    const Material chrome{Stripes({kSlate, kSteel, kSteel, kSky, Color(0xffffff), Color(0xffffff), kFog,
+                                   Color(0xffffff), kFog, kSteel},
+                                  {2.2, -1.2}),
+                          kPatent};
+    const Material steel{kSteel, kMetal}, brass{kGold, kMetal};
     const Shape rivets = Repeated(Dot({9, 5}, 1.2), 3, {10, 0}) | Dot({9, 19}, 1.2) | Dot({20, 14}, 1.2) |
                          Repeated(Dot({98, 5}, 1.2), 3, {13, 0.5});
-    return Sneaker(kMid, {kSlate, kMesh}, kCobalt, SpringSole({kFog, kRubber}, kGold, kCobalt))
-        .Add(kToeCap.Moved({-22, 0}), kPadded, bright)
-        .Add(kToeCap.Moved({-10, 0}), kPadded, bright)
-        .Add(kToeCap.Moved({4, 0}), kPadded, bright)
+    return Sneaker(kMid, {kCobalt, kQuilt}, kRed, SpringSole(chrome, kGold, kCobalt))
+        .Add(kToeCap.Moved({-22, 0}), kPadded, chrome)
+        .Add(kToeCap.Moved({-10, 0}), kPadded, chrome)
+        .Add(kToeCap.Moved({4, 0}), kPadded, chrome)
         .Eyestay(kCoal, 9)
-        .Add(kHeelCounter, kPadded, bright)
+        .Add(kHeelCounter, kPadded, chrome)
         .Add(rivets, kEtched, kSlate)
-        .Collar(kCobalt, 9)
+        .Collar(kNavy, 9)
         .Tongue({kFog, kRibbed}, kCobalt)
-        .Strap(0.22, 17, kCobalt, kGold)
-        .Strap(0.64, 14, kCobalt, kGold)
+        .Strap(0.22, 17, kRed, kGold)
+        .Strap(0.64, 14, kRed, kGold)
         .Trim({Star({27, 31}, 8, 12, 8) | Dot({27, 30.5}, 9), brass, {{Dot({27, 30.5}, 4.4), kSunk, steel}}});
 }
 

@@ -11,7 +11,7 @@ namespace {
 const Ramp kGasGiant{0x1c1650, 0x20205e, 0x243272, 0x274884, 0x2a6296,
                      0x307ea4, 0x3c9cb2, 0x56b8c0, 0x80d2cc};
 const Ramp kRings{0x281a56, 0x462a7a, 0x6c4094, 0x9458a8, 0xb878b8, 0xd89cc8};
-const Ramp kStone{0x261a50, 0x322462, 0x483880, 0x64529c, 0x8874b8};
+const Ramp kStone{0x30244c, 0x483c68, 0x6c5c88, 0x9484a8, 0xc0b0c8};
 
 // The rings lean by this many degrees and are this much flatter than a circle. They reach from
 // and to so many radii of the planet.

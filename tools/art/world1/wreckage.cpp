@@ -145,19 +145,20 @@ Canvas Wreckage() {
 }
 
 Canvas Satellite() {
-    const Ramp metal = kHull.Toward(kInk, 0.5), cells = kSolarCells.Toward(kInk, 0.42);
+    const Ramp metal{0x14102c, 0x2c2c54, 0x4c5480, 0x7480a8, 0xa0b0cc, 0xd4e0f0};
+    const Ramp foil{0x301428, 0x5c2838, 0x8c4448, 0xb86c58, 0xe0a078};
+    const Ramp cells{0x0c1030, 0x183478, 0x2458a8, 0x58a4dc};
     Canvas satellite(160, 70);
     const Slant axis{{78, 38}, -12}, body{axis.origin, axis.degrees - 90};
     DrawSolarWing(satellite, {axis(22, 0), axis.degrees}, 54, 12, cells);
     DrawSolarWing(satellite, {axis(-22, 0), axis.degrees + 180}, 54, 12, cells);
     DrawModule(satellite, axis, -21, 21, 3, metal);
     Shade(satellite, Polygon({axis(-4, 16), axis(4, 16), axis(9, 28), axis(-9, 28)}), metal, {.level = 0.35});
-    DrawModule(satellite, body, -17, 14, 13, metal);
+    DrawModule(satellite, body, -17, 14, 13, foil);
     satellite.Paint(Slab(body, -12, -7, 13),
-                    [&](int x, int y) { return (x + y) % 6 < 3 ? kPink[0] : metal[0]; });
-    for (const int down : {-6, -3, 0, 3}) satellite.Fill(Line({axis(2, down), axis(9, down)}), metal[0]);
-    satellite.Fill(Disc(axis(-7, 1), 1.6), kCyan[1]);
-
+                    [&](int x, int y) { return (x + y) % 6 < 3 ? metal[4] : metal[0]; });
+    for (const int down : {-6, -3, 0, 3}) satellite.Fill(Line({axis(2, down), axis(9, down)}), foil[0]);
+    satellite.Fill(Disc(axis(-7, 1), 1.6), kCyan[2]);
     const Slant dish{axis(-3, -19), -34};
     satellite.Fill(Ellipse(dish(0, 2), 14, 7, dish.degrees), metal[1]);
     const Mask bowl = Ellipse(dish(0, -1), 17, 6, dish.degrees);
@@ -165,7 +166,7 @@ Canvas Satellite() {
     satellite.Fill((bowl - bowl.Shrunk()) | Line({dish(0, 0), dish(0, -13)}), metal[4]);
     satellite.Fill(Disc(dish(0, -14), 1.6), kPink[2]);
     const Mask all = satellite.Silhouette();
-    Tint(satellite, all.Rim(0, -1), kPink[2], 0.55);
+    Tint(satellite, all.Rim(0, -1), kCyan[3], 0.55);
     Outline(satellite, kNebula[0]);
     return satellite;
 }

@@ -10,7 +10,7 @@ namespace art::desert {
 namespace {
 
 const Ramp kDune{0x7c4060, 0x8c4a64, 0xa05866, 0xbc6c62, 0xd88866};
-const Ramp kBone{0x7c4060, 0x985c6c, 0xb47c78, 0xcc9884};
+const Ramp kBone{0x84405c, 0x8c4860, 0x9c5462, 0xc07868};
 const Ramp kScrub{0x542c50, 0x643858, 0x7c4c5c, 0xa86c5c};
 const Ramp kWater{0x22284e, 0x2c3462, 0x3c4274, 0x544e84, 0x785c8c, 0xa46c88, 0xd48880, 0xf0b080};
 
@@ -20,6 +20,8 @@ constexpr int kDuneFoot = 286, kShoreRow = 282, kRiverWidth = 103;
 void DrawDune(Canvas& canvas, Point summit, double reach, const Ramp& sand) {
     const double height = kDuneFoot - summit.y;
     const Noise ripples{61, 14};
+    Random random(static_cast<int>(summit.x));
+    const double winding = random.Real(0.08, 0.22), drift = random.Real(-0.9, 1.3);
     const int left = static_cast<int>(summit.x - reach);
     const Mask dune = Mask::Where(
         left, static_cast<int>(summit.y), static_cast<int>(2 * reach), static_cast<int>(height) + 1,
@@ -29,7 +31,7 @@ void DrawDune(Canvas& canvas, Point summit, double reach, const Ramp& sand) {
         });
     canvas.Paint(dune, [&](int x, int y) {
         const double down = y - summit.y;
-        const double off_crest = x - summit.x - std::sin(down * 0.17) * (8 + down * 0.5) + down * 0.7;
+        const double off_crest = x - summit.x - std::sin(down * winding) * (8 + down * 0.5) + down * drift;
         if (off_crest > 0) return sand.Dithered(std::min(off_crest / 200, 0.3), x, y, 0.5);
         if (off_crest > -2.5 || !dune.Has(x, y - 1)) return sand.At(1.1 - down / 70);
         const bool ripple = std::fmod(y + x * 0.14 + 4 * ripples(x, y) + 100, 4) < 1;
@@ -42,10 +44,9 @@ void DrawSkeleton(Canvas& canvas, Point neck) {
     const auto bone = [&](const Mask& shape) { Bevel(canvas, shape, kBone); };
     const auto at = [&](double x, double up) { return neck + Point{x, -up}; };
     canvas.Fill(Ellipse(at(28, 0), 56, 2.5), kDune[0]);
-    for (int rib = 0; rib < 6; ++rib) {
-        const double x = 16 + rib * 9, height = 23 - std::abs(rib - 1.5) * 3.5;
-        bone(Tapered({at(x, 0), at(x - 8, height * 0.7), at(x + 4, height)}, 2.2));
-        bone(Ellipse(at(x + 2, 1), 4, 2.2));
+    for (int rib = 0; rib < 4; ++rib) {
+        const double x = 20 + rib * 12, height = 25 - rib * 4;
+        bone(Tapered({at(x, 0), at(x - 8, height * 0.7), at(x + 4, height)}, 2.8));
     }
     bone(Tapered({at(-18, 7), at(-24, 12), at(-22, 19)}, 2.4));
     bone(Tapered({at(-5, 12), at(-10, 22), at(-19, 25)}, 2.8));
@@ -78,17 +79,22 @@ void DrawReeds(Canvas& view, int x, int count) {
 }  // namespace
 
 Canvas Dunes() {
+    struct Dune {
+        Point summit;
+        double reach;
+    };
+    constexpr Dune kFar[] = {{{20, 236}, 170},  {{210, 220}, 200}, {{305, 238}, 110}, {{480, 234}, 230},
+                             {{690, 240}, 130}, {{835, 216}, 190}, {{915, 234}, 120}};
+    constexpr Dune kNear[] = {{{95, 252}, 210},  {{285, 256}, 120}, {{470, 251}, 240},
+                              {{660, 240}, 160}, {{745, 254}, 110}, {{950, 248}, 190}};
     Canvas view = BlankView();
-    Random random(65);
     view.Fill(Box(0, 262, kLayerWidth, 40), kDune[1]);
-    for (int x = 0; x < kLayerWidth; x += 128) {
-        const double across = x + random.Int(-25, 25), top = random.Int(228, 240);
-        DrawDune(view, {across, top}, 150, kDune.Toward(kMesa[2], 0.3));
-    }
+    for (const auto& [summit, reach] : kFar) DrawDune(view, summit, reach, kDune.Toward(kMesa[2], 0.3));
+    // The bones lie far back, where nobody takes them for a foe.
+    DrawSkeleton(view, {440, 254});
     for (const int x : {84, 104, 330, 566, 590, 760, 930})
         DrawSaguaro(view, {x + 0.5, 260}, 20 + x % 13, kScrub.Toward(kMesa[1], 0.4));
-    for (int x = 70; x < kLayerWidth; x += 171) DrawDune(view, {x + 0.0, random.Real(244, 254)}, 170, kDune);
-    DrawSkeleton(view, {440, 264});
+    for (const auto& [summit, reach] : kNear) DrawDune(view, summit, reach, kDune);
     return view;
 }
 

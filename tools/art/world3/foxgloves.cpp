@@ -41,17 +41,22 @@ void DrawSpike(Canvas& canvas, const Arc& stem, int bells) {
 }  // namespace
 
 Canvas Foxgloves() {
-    constexpr Point kRoot{60, 204};
+    constexpr Point kRoot{60, 190};
     constexpr Arc kGrass[] = {
         {kRoot, {50, 130}, {14, 112}}, {kRoot, {74, 140}, {110, 122}}, {kRoot, {64, 140}, {74, 104}}};
     constexpr Arc kLeaves[] = {{{58, 168}, {46, 142}, {28, 140}}, {{62, 176}, {76, 148}, {96, 152}},
                                {kRoot, {42, 160}, {12, 170}},     {kRoot, {82, 166}, {108, 180}},
                                {kRoot, {54, 180}, {42, 164}},     {kRoot, {66, 182}, {76, 168}}};
+    // The tallest screens show the foot of the picture, so the plant ends there in a skirt of leaves.
+    constexpr Arc kSkirt[] = {{kRoot, {30, 174}, {6, 196}},  {kRoot, {90, 176}, {114, 197}},
+                              {kRoot, {40, 184}, {26, 198}}, {kRoot, {80, 185}, {94, 198}},
+                              {kRoot, {50, 188}, {44, 198}}, {kRoot, {69, 188}, {74, 198}}};
     Canvas plant(120, 200);
     for (const Arc& blade : kGrass) Bevel(plant, Tapered(blade, 2.6), kGreen);
     DrawSpike(plant, {kRoot, {70, 130}, {90, 66}}, 16);
     DrawSpike(plant, {kRoot, {46, 90}, {56, 6}}, 27);
     for (const Arc& leaf : kLeaves) DrawLeaf(plant, leaf, 5);
+    for (const Arc& leaf : kSkirt) DrawLeaf(plant, leaf, 4);
     return plant;
 }
 

@@ -43,7 +43,7 @@ void DrawIvy(Canvas& canvas, int x, int top, int length, const Ramp& leaves) {
     }
 }
 
-// The plants stay under the lowest platform's surface.
+// The plants stay under the lowest platform's surface, and only brush the control hints.
 Canvas Undergrowth() {
     const Ramp fern{0x060b18, 0x0c1a2a, 0x1a3f48};
 
@@ -52,7 +52,7 @@ Canvas Undergrowth() {
     Random random(4);
     for (const int x : kPatches) {
         const Point root{x + 0.0, kViewHeight + 2.0};
-        const double height = random.Real(52, 76);
+        const double height = random.Real(40, 54);
         for (const double lean : {-0.2, 0.35, -0.8, 1.0}) {
             const double rise = height * (1 - 0.42 * std::abs(lean)) * random.Real(0.9, 1.1);
             const Mask frond = Frond(
@@ -64,7 +64,7 @@ Canvas Undergrowth() {
     for (const int x : {262, 505, 790}) {
         for (const double lean : {-26, -12, -3, 9, 22}) {
             const Point root{x + lean / 3, kViewHeight + 0.0};
-            const double rise = random.Real(44, 70) - std::abs(lean) / 2;
+            const double rise = random.Real(38, 54) - std::abs(lean) / 2;
             const Mask blade =
                 Tapered({root, root + Point{lean / 4, -rise * 0.8}, root + Point{lean, -rise}}, 2.6);
             view.Fill(blade, fern[0]);
@@ -78,13 +78,21 @@ Canvas Undergrowth() {
 // The score moves up with the top of the screen, so nothing here comes near the top of the stage.
 Canvas FallingLeaves() {
     const Legend legend{{'1', 0x3f2a78}, {'2', 0x7450b0}, {'3', 0xa98ae0}};
-    const Canvas leaves[] = {Grid({"    33", "  3322", " 32221", " 2211 ", "1     "}, legend),
-                             Grid({" 333   ", "3222211", "  111  "}, legend),
-                             Grid({"3  ", "32 ", "321", " 21", "  1"}, legend)};
+    const Canvas leaves[] = {
+        Grid({"     333", "   33322", "  332221", " 322211 ", " 22111  ", "1       "}, legend),
+        Grid({"  3333    ", "333222211 ", " 22211  11", "   11     "}, legend),
+        Grid({"3   ", "33  ", "322 ", "3221", " 221", "  1 ", "   1"}, legend)};
     Canvas view = BlankView();
     Random random(6);
-    for (int x = 20, leaf = 0; x < kLayerWidth; x += random.Int(40, 130))
-        view.Draw(leaves[leaf++ % std::size(leaves)], x, random.Int(66, 170));
+    // They come in gusts, each a curling line of them.
+    for (int gust = 40, leaf = 0; gust < kLayerWidth; gust += random.Int(130, 230)) {
+        const int row = random.Int(84, 150);
+        for (int place = random.Int(3, 6); place > 0; --place) {
+            const int x = gust + place * 15 + random.Int(-4, 4);
+            view.Draw(leaves[leaf++ % std::size(leaves)], x,
+                      row + static_cast<int>(std::sin(place * 1.1 + gust) * 14));
+        }
+    }
     return view;
 }
 
