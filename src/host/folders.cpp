@@ -56,7 +56,7 @@ fs::path PicturesFolder() {
 }
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "orvik-XXXXXX";
+    std::string pattern = fs::absolute(fs::temp_directory_path()) / "orvik-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
     path_ = pattern;
 }

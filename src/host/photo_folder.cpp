@@ -29,12 +29,9 @@ SdlPtr<SDL_Surface> Capture(const DrawList& list, Box region, PictureFiles& pict
 std::optional<std::string> EncodePng(SDL_Surface& photo) {
     constexpr std::size_t kRoomForHeaders = 4096;
     std::string bytes(2 * static_cast<std::size_t>(photo.pitch) * photo.h + kRoomForHeaders, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return std::nullopt;
-    const bool encoded = IMG_SavePNG_RW(&photo, stream, 0) == 0;
-    bytes.resize(SDL_RWtell(stream));
-    SDL_RWclose(stream);
-    if (!encoded) return std::nullopt;
+    const SdlPtr<SDL_RWops> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!stream || IMG_SavePNG_RW(&photo, stream.get(), 0) != 0) return std::nullopt;
+    bytes.resize(SDL_RWtell(stream.get()));
     return bytes;
 }
 

@@ -7,27 +7,18 @@
 #include <thread>
 
 #include "host/folders.h"
-#include "host/picture_header.h"
-#include "host/sdl.h"
+#include "host/picture_check.h"
 
 namespace orvik {
 namespace {
-
-constexpr double kLargestSide = 4096;
-
-// The size is checked first, since a small file can unpack to a huge picture.
-bool IsFitToShow(const std::filesystem::path& path) {
-    const std::optional<Size> size = ClaimedSize(path);
-    return size && std::max(size->width, size->height) <= kLargestSide &&
-           SdlPtr<SDL_Surface>(IMG_Load(path.c_str()));
-}
 
 class WebDownload : public Download {
 public:
     WebDownload(std::string url, std::string name, const FetchLimits& limits)
         : worker_([=, this](std::stop_token stop) {
               const std::optional<std::string> body = Fetch(url, limits, stop);
-              state_ = body && Keep(name, *body) ? State::Arrived : State::Failed;
+              const bool arrived = body && Keep(name, *body) && Check(limits.decoding, stop);
+              state_ = arrived ? State::Arrived : State::Failed;
               SDL_TLSCleanup();  // SDL frees its error text by itself only on threads of its own making
           }) {}
 
@@ -41,8 +32,13 @@ private:
         } catch (const std::runtime_error&) {
             return false;
         }
-        const bool written = (std::ofstream(file_, std::ios::binary) << body << std::flush).good();
-        return written && IsFitToShow(file_);
+        return (std::ofstream(file_, std::ios::binary) << body << std::flush).good();
+    }
+
+    bool Check(Milliseconds patience, const std::stop_token& stop) const {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + patience;
+        return IsFitToShow(file_, [&] { return stop.stop_requested() || Clock::now() >= deadline; });
     }
 
     // The worker's alone for as long as the state is Running.

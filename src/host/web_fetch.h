@@ -11,8 +11,9 @@ namespace orvik {
 // How much a server may ask of the game before a fetch counts as failed.
 struct FetchLimits {
     std::size_t bytes = 16 << 20;
-    Milliseconds stall = 10s;  // without a byte of the body
-    Milliseconds time = 120s;  // in all
+    Milliseconds stall = 10s;    // without a byte of the body
+    Milliseconds time = 120s;    // in all
+    Milliseconds decoding = 3s;  // for the picture in the body
 };
 
 // The body that a GET of an http or https address brings, or nothing if anything goes wrong. It blocks, but

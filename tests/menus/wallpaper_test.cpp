@@ -26,6 +26,14 @@ std::string Picture(int width, int height, Uint32 color = kOrange, bool jpeg = f
     return FolderFiles(folder.Path()).Read("picture").value();
 }
 
+// Begins like a JPEG of 16 x 16, but its comment holds a drawing that is far too large.
+std::string DisguisedDrawing() {
+    using namespace std::string_literals;
+    std::string drawing = R"(<svg width="5000" height="50"><rect width="9" height="9"/></svg>)";
+    drawing.resize(255, ' ');
+    return "\xff\xd8\xff\xfe\x01\x01" + drawing + "\xff\xc0\x00\x11\x08\x00\x10\x00\x10"s;
+}
+
 std::string Ok(const std::string& body) {
     return "HTTP/1.1 200 OK\r\n\r\n" + body;
 }
@@ -152,6 +160,7 @@ TEST(Wallpaper, ABadReplyIsAFailedDownload) {
         {"too many bytes", Ok(good + std::string(kMostBytes, ' '))},
         {"too wide a PNG", Ok(Picture(5000, 1))},
         {"too tall a JPEG", Ok(Picture(1, 5000, kOrange, true))},
+        {"another format in disguise", Ok(DisguisedDrawing())},
         {"a redirect to a file", Redirect("file://" + (AssetsFolder() / "bk.png").string())}};
     for (const auto& [fault, reply] : kReplies) {
         SCOPED_TRACE(fault);
@@ -171,6 +180,15 @@ TEST(Wallpaper, SoIsABadAddressARefusalOrAStall) {
     }
     const WebServer silent;
     WallpaperScreen(silent.Url(), {.stall = 20ms, .time = 1h}).ExpectFailure();
+}
+
+TEST(Wallpaper, SoIsAPictureThatTakesTooLongToDecode) {
+    for (const bool jpeg : {false, true}) {
+        WebServer server;
+        WallpaperScreen game(server.Url(), {.decoding = 0ms});
+        server.Answer(Ok(Picture(200, 120, kOrange, jpeg)));
+        game.ExpectFailure();
+    }
 }
 
 // With an hour's patience, waiting for the server would hang the test.
