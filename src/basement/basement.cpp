@@ -81,7 +81,7 @@ void Basement::ShoeBig(const Slot& slot) {
 void Basement::hideTxt() {
     view_.ShoeBigDis();
     if (TextShow) TextShow->SetAlpha(1);
-    jed_.Hush([this] { ButtonWork2 = true; });
+    jed_.Hush([this] { ButtonWorkAgain2(); });
 }
 
 void Basement::BuyitShoe() {

@@ -24,6 +24,8 @@ private:
     void CloseSoon();
     // Ends a message or a refused question, and gives the controls back.
     void hideTxt();
+    // Frees the slots, once Jed's words have faded.
+    void ButtonWorkAgain2() { ButtonWork2 = true; }
 
     // "Yes" to either question, and "No" to both.
     void BuyitShoe();

@@ -110,7 +110,8 @@ BasementRoom Room1() {
                       .caseArt = TallCabinet(288),
                       .doorArt = LowCabinet(0),
                       .doorRule = DoorRule::OpenOnceCaseIsOwned,
-                      .menuExit = true};
+                      .menuExit = true,
+                      .wornOverQuestions = false};
     const Grid cells{{-98, -48, 2, 52, 102}, {-83, -23, 30, 87}};
     const Grid locks{{-100, -50, 0, 50, 100}, {-85, -25, 30, 85}};
     FillCase(room, kRoom1Pairs, kRoom1Wording, cells, locks);
@@ -124,7 +125,8 @@ BasementRoom Room2() {
                       .caseArt = LowCabinet(288),
                       .doorArt = TallCabinet(576),
                       .doorRule = DoorRule::AlwaysOpen,
-                      .menuExit = false};
+                      .menuExit = false,
+                      .wornOverQuestions = true};
     const Grid cells{{-100, -50, 0, 50, 100}, {-30, 30}};
     FillCase(room, kRoom2Pairs, kRoom2Wording, cells, cells);
     room.slots.push_back(EggSlot("5 japan", -70));

@@ -45,6 +45,7 @@ struct BasementRoom {
     Cabinet doorArt;
     DoorRule doorRule;
     bool menuExit;            // whether it has the ">" that leads to the title menu
+    bool wornOverQuestions;   // whether the worn message is stacked above the put-on questions, or below
     std::vector<Slot> slots;  // row by row through the case, and then the egg slot
 };
 

@@ -29,6 +29,7 @@ Closet::Closet(GameScene& scene, const BasementRoom& room) : stores_(scene.app.s
     AddWall(group, scene.Stage());
     door_ = AddCabinet(group, room.doorArt);
     AddCabinet(group, room.caseArt);
+    if (room.doorArt.at.x > room.caseArt.at.x) door_->ToFront();  // the cabinets stack from left to right
     for (const Slot& slot : room.slots)
         shoeBox.push_back(group.AddRect({.size = kSlotSize, .at = slot.shoePos, .alpha = kUnseenAlpha}));
     EggBox = group.AddImage("Shoes/eggbox.png", kEggBox);

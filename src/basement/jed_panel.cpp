@@ -1,6 +1,7 @@
 #include "basement/jed_panel.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "basement/fade.h"
 #include "basement/shoe_state.h"
@@ -32,14 +33,15 @@ JedPanel::JedPanel(GameScene& scene, const BasementRoom& room) : scene_(scene), 
 
     // The balance holds for as long as the room does: a purchase builds a new one.
     const double coins = std::floor(scene.app.stores.money.Get());
-    for (const Slot& slot : room.slots) {
-        buyTxtOn[slot.pair] = AddLine(slot.shoeOn);
-        if (slot.pair == kStartingPair) continue;
-        buyTxtB[slot.pair] = AddLine(slot.shoeBuy);
+    auto for_sale =
+        room.slots | std::views::filter([](const Slot& slot) { return slot.pair != kStartingPair; });
+    for (const Slot& slot : for_sale)
         buyTxtC[slot.pair] =
             AddLine({slot.shoeCost.text + WholeNumber(slot.price - coins), slot.shoeCost.size});
-    }
+    for (const Slot& slot : for_sale) buyTxtB[slot.pair] = AddLine(slot.shoeBuy);
     buyTxt3 = AddLine({shoeEq, kPlainSize});
+    for (const Slot& slot : room.slots) buyTxtOn[slot.pair] = AddLine(slot.shoeOn);
+    if (room.wornOverQuestions) buyTxt3->ToFront();
     to_buy = AddAnswers();
     to_put_on = AddAnswers();
 }

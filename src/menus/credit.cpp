@@ -24,8 +24,8 @@ Credit::Credit(App& owner) : MenuScreen(owner) {
     AddIcon("mail.png", foot - apart, [this] { MailT(); });
     AddIcon("twitter.png", foot, [this] { TweetWeb(); });
     AddIcon("facebook.png", foot + apart, [this] { FaceWeb(); });
-    music_on_ = AddIcon("mute1.png", corner, [this] { MuteS(true); });
-    music_off_ = AddIcon("mute2.png", corner, [this] { MuteS(false); });
+    music_on_ = AddIcon("mute1.png", corner, [this] { MuteS(); });
+    music_off_ = AddIcon("mute2.png", corner, [this] { MuteS2(); });
     MuteImg();
 }
 
@@ -35,8 +35,13 @@ void Credit::MailT() {
                           "%20&body=");
 }
 
-void Credit::MuteS(bool muted) {
-    app.stores.muteSound.Set(muted ? 1 : 0);
+void Credit::MuteS() {
+    app.stores.muteSound.Set(1);
+    MuteImg();
+}
+
+void Credit::MuteS2() {
+    app.stores.muteSound.Set(0);
     MuteImg();
 }
 

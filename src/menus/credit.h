@@ -16,8 +16,9 @@ private:
     // Prepares a feedback mail.
     void MailT();
 
-    // Throws the music switch.
-    void MuteS(bool muted);
+    // Switch the music off, and on again.
+    void MuteS();
+    void MuteS2();
     // Shows the icon that matches the switch.
     void MuteImg();
 

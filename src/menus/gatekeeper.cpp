@@ -29,17 +29,20 @@ Gatekeeper::Gatekeeper(GameScene& scene, Callback on_closed, std::function<void(
     Jead->SetY(kParkedY);
     CommentBox = look.AddBox();
 
-    const double money = scene.app.stores.money.Get();
     for (int world = kFirstLockedWorld; world <= kWorldCount; ++world)
-        ComJText[world] = {.requirement = look.AddMessage(ComJ(world), kMessageSize, kMessageOffset),
-                           .shortfall = look.AddMessage(ComJNE(world, money), kMessageSize,
-                                                        ShortfallOffset(LevelP(world) - money)),
-                           .offer = look.AddMessage(ComJE(world), kOfferSize, kMessageOffset)};
+        ComJText[world].requirement = look.AddMessage(ComJ(world), kMessageSize, kMessageOffset);
 
     OptionY = look.AddAnswer("Yes", {-20, 12});
     OptionY->OnTap([this] { Accept(); });
     OptionN = look.AddAnswer("No", {50, 12});
     OptionN->OnTap([this] { RejectB(); });
+
+    const double money = scene.app.stores.money.Get();
+    for (auto& [world, messages] : ComJText) {
+        messages.shortfall =
+            look.AddMessage(ComJNE(world, money), kMessageSize, ShortfallOffset(LevelP(world) - money));
+        messages.offer = look.AddMessage(ComJE(world), kOfferSize, kMessageOffset);
+    }
 }
 
 void Gatekeeper::JedInfoP(int world) {

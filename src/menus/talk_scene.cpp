@@ -1,5 +1,7 @@
 #include "menus/talk_scene.h"
 
+#include <algorithm>
+
 #include "menus/menu_screen.h"
 
 namespace orvik {
@@ -13,7 +15,8 @@ constexpr double kOffStageX = -300;
 
 }  // namespace
 
-TalkScene::TalkScene(App& owner, Story story) : GameScene(owner), story_(std::move(story)) {
+TalkScene::TalkScene(App& owner, Story story)
+    : GameScene(owner), story_(std::move(story)), Textdis(story_.commentTalk.size()) {
     if (story_.note_entry) story_.note_entry(app.stores);
     WriteRouteCode(app.stores, story_.exit);
 
@@ -25,7 +28,8 @@ TalkScene::TalkScene(App& owner, Story story) : GameScene(owner), story_(std::mo
     }
     AddJed();
     AddOrvik();
-    AddLines();
+    for (std::size_t step = 0; step < Textdis.size(); ++step)
+        if (!Textdis[step]) AddLine(step);
     if (story_.commentTalk.back().cue == Cue::Silence) AddCurtain();
     OnAnyTap([this] { Goneaway(); });
 }
@@ -35,6 +39,8 @@ void TalkScene::AddJed() {
     jed_.portraits = AddPortraits(story_.TalkImgJ, {175, 150}, at);
     jed_.box =
         Root().AddImage("introjedbox.png", {.size = Size{233, 200}, .at = at + Vec2{140, -60}, .alpha = 0});
+    // His first line lies right on the box, behind Orvik; all other lines are in front of both.
+    AddLine(std::ranges::find(story_.commentTalk, Cue::Jed, &StoryStep::cue) - story_.commentTalk.begin());
 }
 
 void TalkScene::AddOrvik() {
@@ -46,14 +52,12 @@ void TalkScene::AddOrvik() {
     if (!story_.close_up.empty()) close_up_.box = AddOrvikBox(close + Vec2{-150, 70});
 }
 
-void TalkScene::AddLines() {
-    for (const StoryStep& step : story_.commentTalk) {
-        Object& line = Textdis.emplace_back();
-        if (const Speaker* speaker = SpeakerOf(step.cue))
-            line = Root().AddText(
-                step.line,
-                Centred({.size = step.size, .at = speaker->box->Position(), .color = kBlack, .alpha = 0}));
-    }
+void TalkScene::AddLine(std::size_t step) {
+    const StoryStep& said = story_.commentTalk.at(step);
+    if (const Speaker* speaker = SpeakerOf(said.cue))
+        Textdis[step] = Root().AddText(
+            said.line,
+            Centred({.size = said.size, .at = speaker->box->Position(), .color = kBlack, .alpha = 0}));
 }
 
 void TalkScene::AddCurtain() {

@@ -23,7 +23,8 @@ private:
 
     void AddJed();
     void AddOrvik();
-    void AddLines();
+    // Adds nothing for a step in which no one speaks.
+    void AddLine(std::size_t step);
     void AddCurtain();
     std::vector<Object> AddPortraits(const std::vector<Portrait>& portraits, Size size, Vec2 at);
     Object AddOrvikBox(Vec2 at);

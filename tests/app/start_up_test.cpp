@@ -44,6 +44,29 @@ TEST(StartUp, SignsInOnlyInABuildForApplesStore) {
     EXPECT_TRUE(Harness(HarnessOptions().WithLeaderboards()).app.loggedIntoGC);
 }
 
+TEST(StartUp, OnlyASignInEventWithDataSignsInAndNothingSignsOut) {
+    struct SlowLeaderboards : Leaderboards {
+        void Init(Listener listener) override { send = std::move(listener); }
+        void SetHighScore(std::string_view, double) override {}
+        Listener send;
+    } service;
+    const Harness host;
+    const Device& rest = host.app.device;
+    Device device{rest.architecture, rest.console, rest.pictures, rest.audio,     rest.documents, rest.saves,
+                  rest.adverts,      service,      rest.links,    rest.downloads, rest.photos};
+    App app(device, HarnessOptions().WithLeaderboards().settings, kContent, 1);
+    app.engine.Send(LifeCycle::Start);
+
+    const std::pair<SignInEvent, bool> kEvents[] = {{{"showSignIn", true}, false},
+                                                    {{"init", false}, false},
+                                                    {{"init", true}, true},
+                                                    {{"init", false}, true}};
+    for (const auto& [event, signed_in] : kEvents) {
+        service.send(event);
+        EXPECT_EQ(app.loggedIntoGC, signed_in) << event.type << ' ' << event.data;
+    }
+}
+
 TEST(StartUp, WithoutAnAdvertUnitAdvertsAreLoadedButNeverShown) {
     Harness game;
     game.app.ads.PreLoad();

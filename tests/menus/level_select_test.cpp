@@ -37,7 +37,7 @@ TEST(LevelSelect, AFirstVisitGreysTheLockedWorldsAndIgnoresTapsWhileTheRowsSlide
         game.QueueTap(Row(2));
         game.Tap(Row(1));
     }
-    EXPECT_EQ(AlphaOf(game, "basecomment.png"), 0);
+    EXPECT_EQ(game.Pictures("introjed3.png").at(0)->Y(), 640);  // Jed has not begun to rise
     EXPECT_EQ(game.SceneName(), "levelselect");
     game.Tap(Row(1));
     EXPECT_TRUE(IsEntering(game, "talk", Effect::Flip));

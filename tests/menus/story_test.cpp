@@ -91,6 +91,7 @@ TEST(Stories, TheLastEndsOnItsClosingWordsAndThenOnBlack) {
 TEST(Stories, OneThatWasOnlyEnteredCountsAsTold) {
     for (const bool first : {true, false}) {
         Harness game({.scene = first ? "talk" : "talkFinal1"});
+        EXPECT_FALSE(game.app.stores.talkOver.IsMissing());
         EXPECT_EQ(game.app.stores.talkOver.Get(), first ? 1 : 0);
         EXPECT_EQ(game.app.stores.talkOver2.Get(), first ? 0 : 1);
     }
