@@ -43,16 +43,20 @@ void DrawIvy(Canvas& canvas, int x, int top, int length, const Ramp& leaves) {
     }
 }
 
-// The plants stay under the lowest platform's surface, and only brush the control hints.
+// The plants stay under the lowest platform's surface, and few are tall enough to hide a control hint.
 Canvas Undergrowth() {
     const Ramp fern{0x060b18, 0x0c1a2a, 0x1a3f48};
 
-    constexpr int kPatches[] = {70, 150, 390, 610, 680, 900};
+    struct Patch {
+        int x;
+        double height;
+    };
+    constexpr Patch kPatches[] = {{70, 54}, {150, 30}, {390, 33}, {610, 50}, {680, 28}, {900, 32}};
     Canvas view = BlankView();
     Random random(4);
-    for (const int x : kPatches) {
+    for (const auto [x, height] : kPatches) {
         const Point root{x + 0.0, kViewHeight + 2.0};
-        const double height = random.Real(40, 54);
+
         for (const double lean : {-0.2, 0.35, -0.8, 1.0}) {
             const double rise = height * (1 - 0.42 * std::abs(lean)) * random.Real(0.9, 1.1);
             const Mask frond = Frond(
