@@ -86,8 +86,8 @@ void DrawPlumbing(Canvas& room) {
     DrawPipe(room, {{10, 8}, {10, 118}, {92, 118}, {92, 150}}, 6, kCopper);
     DrawPipe(room, {{600, 38}, {519, 38}, {519, 96}}, 6, kCopper);
     const Point hub{486, 26};
-    const Mask wheel =
-        (Disc(hub, 9) - Disc(hub, 6.4)) | Box(492, 25, 16, 2) | Box(499, 18, 2, 16) | Disc(hub, 3);
+    const Mask spokes = Line(Placed({{-7, 0}, {7, 0}}, hub), 2) | Line(Placed({{0, -7}, {0, 7}}, hub), 2);
+    const Mask wheel = (Disc(hub, 9) - Disc(hub, 6.4)) | spokes | Disc(hub, 3);
     CastShadow(room, wheel, 2);
     Bevel(room, wheel, Ramp::From(0xb83438));
 }
