@@ -66,11 +66,13 @@ Forecast::Forecast(const Sight& sight, const Expectation& expected, int alert_ag
 void Forecast::AddFloor(const Mover& floor, int enemy, bool is_ground) {
     for (int step = 0; step < kSteps; ++step) {
         const bool arrived = floor.After(step).Left() < hero_.After(step).Right() - kMargin;
+        const double y = floor.After(step + 1).Top() - hero_.box.size.height / 2 + kSinking;
         if (arrived && Apart(floor, step + 1) < -kMargin)
-            slices_[step].floors.push_back(
-                {SpanOf(floor, step, enemy),
-                 floor.After(step + 1).Top() - hero_.box.size.height / 2 + kSinking, floor.velocity.y,
-                 is_ground, Apart(floor, step + 2) > -kMargin});
+            slices_[step].floors.push_back({.span = SpanOf(floor, step, enemy),
+                                            .y = y,
+                                            .vy = floor.velocity.y,
+                                            .is_ground = is_ground,
+                                            .is_ending = Apart(floor, step + 2) > -kMargin});
         else if (!arrived || enemy != 0)
             AddDanger(floor, step, enemy);
     }

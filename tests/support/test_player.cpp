@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -9,30 +11,37 @@ namespace {
 constexpr int kPlanLife = 24;     // steps; the rest of a plan only shows that there is a way on
 constexpr double kOffCourse = 1;  // stage units
 constexpr double kThumbInset = 40;
+constexpr Milliseconds kPatience = 10s;  // far longer than any cut-in
 
 }  // namespace
 
 void TestPlayer::Step() {
     const std::optional<Sight> sight = LookAtRun(game_);
-    sight && !sight->over ? Play(*sight) : game_.Step();
+    if (sight && !sight->over) return Play(*sight);
+    game_.Step();
 }
 
 TestPlayer::Outcome TestPlayer::PlayTo(double metres) {
     const int run = game_.app.engine.SceneSerial();
     Outcome outcome;
+    Steps last_gain = Now();
     while (game_.app.engine.SceneSerial() == run) {
         const std::optional<Sight> sight = LookAtRun(game_);
         if (!sight) break;
-        outcome.distance = sight->distance;
+        if (std::exchange(outcome.distance, sight->distance) != sight->distance) last_gain = Now();
         if (sight->over) break;
         if (sight->distance >= metres) return {sight->distance, true};
+        if (Now() - last_gain > kPatience) throw std::runtime_error("the run has come to a standstill");
         Play(*sight);
     }
     return outcome;
 }
 
 void TestPlayer::Play(const Sight& sight) {
-    last_&& Age(*last_) == 1 ? Follow(last_->sight, sight) : TakeOver();
+    if (last_ && Age(*last_) == 1)
+        Follow(last_->sight, sight);
+    else
+        TakeOver();
     if (sight.HeroStands()) jumps_ = Forecast::kJumps;
     if (!PlanHolds(sight)) Think(sight);
 

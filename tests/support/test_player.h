@@ -19,7 +19,7 @@ public:
     // Decides, touches and runs one step. Outside a run that is under way it only runs the step.
     void Step();
     // Plays the current run until it is over or has gone that far. Outside a run it does nothing, and
-    // the outcome is 0 m and not alive.
+    // the outcome is 0 m and not alive. Throws if the run stands still for good.
     Outcome PlayTo(double metres);
 
 private:

@@ -8,15 +8,15 @@ namespace {
 
 constexpr Vec2 kPair2{240, 61};
 constexpr int kPairPrice = 1000;
-constexpr int kMostRuns = 400;  // about four times what it takes
+constexpr int kMostRuns = 400;  // about five times what it takes
 constexpr int kRunsASitting = 5;
 constexpr double kLongEnough = 5000;  // metres
 
 // One player's game, from the first start to the last story. He keeps his own books: a coin for every one
 // that he hears, less what he pays.
-class LongPlaythrough : public testing::Test {
+class Playthrough : public testing::Test {
 protected:
-    LongPlaythrough() { StartApp(); }
+    Playthrough() { StartApp(); }
 
     Stores& Saved() { return game->app.stores; }
 
@@ -101,7 +101,7 @@ protected:
     std::map<int, double> best;  // by world
 };
 
-TEST_F(LongPlaythrough, FromAnEmptySaveToTheClosingStoryByTouchesAlone) {
+TEST_F(Playthrough, FromAnEmptySaveToTheClosingStoryByTouchesAlone) {
     ASSERT_NO_FATAL_FAILURE(HearStory(1, "talk"));
     PlayUntil(1, [&] { return coins >= kPairPrice; });
     ASSERT_NO_FATAL_FAILURE(BuyPair());
