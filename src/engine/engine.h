@@ -30,7 +30,7 @@ public:
 
     Device& GetDevice() const { return device_; }
     const StageMetrics& Stage() const { return stage_; }
-    Steps Now() const { return now_; }
+    const Steps& Now() const { return now_; }
     Random& Chance() { return chance_; }
 
     void AddScene(std::string name, SceneMaker make);

@@ -10,7 +10,7 @@ Handle<Image> Group::AddImage(std::string_view file, const ImageDef& def) {
 }
 
 Handle<Sprite> Group::AddSprite(const Sequence& sequence, const SpriteDef& def) {
-    return Add<Sprite>(sequence, def);
+    return Add<Sprite>(clock_, sequence, def);
 }
 
 void Group::Remove() {

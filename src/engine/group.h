@@ -10,9 +10,11 @@ namespace orvik {
 // Owns objects, back to front, and moves, scales and fades them together. What is added goes on top.
 class Group : public DisplayObject {
 public:
-    explicit Group(Pictures& pictures) : DisplayObject({}, {}, 1), pictures_(pictures) {}
+    // Its sprites play by `clock`.
+    Group(Pictures& pictures, const Steps& clock)
+        : DisplayObject({}, {}, 1), pictures_(pictures), clock_(clock) {}
 
-    Handle<Group> AddGroup() { return Add<Group>(pictures_); }
+    Handle<Group> AddGroup() { return Add<Group>(pictures_, clock_); }
     Handle<Rect> AddRect(const RectDef& def) { return Add<Rect>(def); }
     Handle<Image> AddImage(std::string_view file, const ImageDef& def);
     // The sprite plays from the start.
@@ -42,6 +44,7 @@ private:
     void AddQuads(DrawList& list, Quad whole) const override;
 
     Pictures& pictures_;
+    const Steps& clock_;
     std::vector<Handle<DisplayObject>> children_;
 };
 

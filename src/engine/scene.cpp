@@ -15,7 +15,7 @@ void CallAll(const std::vector<Callback>& callbacks) {
 
 Scene::Scene(Engine& engine)
     : engine_(engine),
-      top_(std::make_shared<Group>(engine.GetDevice().pictures)),
+      top_(std::make_shared<Group>(engine.GetDevice().pictures, engine.Now())),
       root_(top_->AddGroup()),
       above_root_(top_->AddGroup()) {}
 

@@ -10,11 +10,15 @@ std::vector<int> Frames(int first, int last) {
     return frames;
 }
 
-Sprite::Sprite(const Sequence& sequence, const SpriteDef& def)
-    : DisplayObject(sequence.sheet.frame, def.at, def.alpha), sequence_(sequence) {}
+Sprite::Sprite(const Steps& clock, const Sequence& sequence, const SpriteDef& def)
+    : DisplayObject(sequence.sheet.frame, def.at, def.alpha),
+      clock_(clock),
+      sequence_(sequence),
+      started_(clock) {}
 
 void Sprite::Play(const Sequence& sequence) {
     sequence_ = sequence;
+    started_ = clock_;
     played_ = {};
     playing_ = true;
     Resize(sequence.sheet.frame);
@@ -33,7 +37,7 @@ void Sprite::Remove() {
 
 void Sprite::Animate(std::vector<std::function<void()>>& due) {
     if (!playing_) return;
-    ++played_;
+    played_ = clock_ - started_;
     if (sequence_.loop == Loop::Forever || played_ < sequence_.time) return;
     playing_ = false;
     if (end_listener_) due.push_back(end_listener_);

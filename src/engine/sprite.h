@@ -38,7 +38,7 @@ struct SpriteDef {
 // A picture that plays sequences. It has the size of the frame that it shows.
 class Sprite : public DisplayObject {
 public:
-    Sprite(const Sequence& sequence, const SpriteDef& def);
+    Sprite(const Steps& clock, const Sequence& sequence, const SpriteDef& def);
 
     // Starts a sequence from its first frame. One that plays once stays on its last.
     void Play(const Sequence& sequence);
@@ -56,8 +56,9 @@ public:
 private:
     void AddQuads(DrawList& list, Quad whole) const override;
 
+    const Steps& clock_;
     Sequence sequence_;
-    Steps played_{};
+    Steps started_, played_{};
     bool playing_ = true;
     std::function<void()> end_listener_;
 };

@@ -19,9 +19,10 @@ void LocalAdverts::Load(AdKind kind, std::string_view unit) {
 void LocalAdverts::Show(AdKind kind, std::string_view, Vec2 top_left) {
     if (!loaded_.erase(kind)) return Report({"no " + NameOf(kind) + " is loaded", true});
 
+    static constexpr Steps kStill{};
     const bool banner = kind == AdKind::Banner;
     const Size size = banner ? Size{320, 36} : Size{stage_.AW, 54};
-    shown_ = std::make_shared<Group>(pictures_);
+    shown_ = std::make_shared<Group>(pictures_, kStill);
     shown_->MoveTo(top_left + Vec2{size.width / 2, size.height / 2});
     shown_->AddRect({.size = size, .color = {0.85, 0.63, 0.36}});
     shown_->AddRect({.size = {size.width - 4, size.height - 4}, .color = {0.12, 0.08, 0.13}});

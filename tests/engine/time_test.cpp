@@ -107,6 +107,16 @@ TEST_F(Time, TheFramesOfASequenceShareItsTime) {
     EXPECT_EQ(once->GetSize(), (Size{200, 60}));
 }
 
+TEST_F(Time, ASequenceStartedByATimerLastsAsLongAsATimerStartedWithIt) {
+    const Sequence blink{"Blink", {"logo.png", {1, 1}, 10}, {1, 2}, 100ms};
+    Current().After(10ms, [&] {
+        Root().AddSprite(blink, {})->OnSequenceEnd(Note("sprite"));
+        Current().After(blink.time, Note("timer"));
+    });
+    Step(10);
+    EXPECT_THAT(log, ElementsAre("timer@7", "sprite@7"));
+}
+
 // A change here would make every seed play another game.
 TEST(Chance, ASeedGivesTheSameNumbersEverywhereWithBothEndsOfTheRange) {
     Random chance(1);
