@@ -1,13 +1,16 @@
 #include "runner/comments.h"
 
+#include "app/collectors.h"
+
 namespace orvik {
 namespace {
 
 using Choices = std::array<std::string_view, 3>;
 
-constexpr Choices WordsInsta{"Shout out to\n@Fennrick\nfrom\nInstagram",
-                             "Shout out to\n@Gorvatch\nfrom\nInstagram",
-                             "Shout out to\n@Hollimar\nfrom\nInstagram"};
+// The shout-out to one of the collectors.
+std::string WordsInsta(std::string_view collector) {
+    return "Shout out to\n" + std::string(collector) + "\nfrom\nInstagram";
+}
 
 // One for each of Jed's three faces.
 struct FaceComment {
@@ -54,7 +57,7 @@ Comments::Comments(Run& run) : run_(run) {
                                         .wrap_width = run.stage.W,
                                         .align = Align::Centre});
     };
-    const Handle<Text> TextShout = add_text(run.chance.OneOf(WordsInsta), 8);
+    const Handle<Text> TextShout = add_text(WordsInsta(run.chance.OneOf(kCollectors)), 8);
     messages_.push_back({0, kShoutStay, Face[0], TextShout});
     const int randT = run.chance.Between(1, 3);  // which wording all the comments of this run use
     for (std::size_t i = 0; i < Face.size(); ++i)
