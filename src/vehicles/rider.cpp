@@ -82,6 +82,8 @@ void Rider::EndRide() {
     hero_.SetGait(on_foot_);
     hero_.ShowLanded();
     hero_.SetJumpMode();
+    // A ride that ends in the air leaves him the two jumps that he has in any fall, until he lands.
+    if (ground_contacts_ == 0) hero_.TakeOff();
     on_ride_end_();
 }
 

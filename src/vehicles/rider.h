@@ -14,6 +14,8 @@ public:
     Rider(Run& run, Hero& hero, const Gait& on_foot, std::vector<Vehicle> vehicles, Callback on_ride_end);
 
     void JumpTouch(const Touch& touch);
+    // Every contact with the ground begins and ends here, whether it counts as a landing or not.
+    void TouchGround(ContactPhase phase) { ground_contacts_ += phase == ContactPhase::Began ? 1 : -1; }
     void Land();
     // Hides the machine and starts the cut-in of its vehicle.
     void TakeMachine(DisplayObject& machine);
@@ -38,6 +40,7 @@ private:
     RideCutIn cut_in_;
     RideClock clock_;
     const Vehicle* vehicle_ = nullptr;  // null on foot
+    int ground_contacts_ = 0;
 };
 
 }  // namespace orvik

@@ -97,11 +97,13 @@ void TestLevel::RunFrame() {
 
 void TestLevel::HeroCollision(ContactPhase phase, DisplayObject& other) {
     if (!run_.RunAlive()) return;
+    const bool is_ground = IsGround(other.GetTag());
+    if (is_ground) rider_.TouchGround(phase);
     if (phase == ContactPhase::Ended) {
-        if (IsGround(other.GetTag())) hero_.TakeOff();
+        if (is_ground) hero_.TakeOff();
         return;
     }
-    if (IsGround(other.GetTag())) Land();
+    if (is_ground) Land();
     if (!other.IsVisible()) return;
 
     switch (other.GetTag()) {

@@ -194,6 +194,38 @@ TEST(Rides, ADeathHalfWayThroughATeleportEndsTheTeleportAndTheRide) {
     EXPECT_EQ(game.HeroSprite().Alpha(), 0);
 }
 
+TEST(Rides, ARideThatEndsInTheAirLeavesTwoJumpsUntilTheHeroLands) {
+    for (const Tag machine : {Tag::UfoMachine, Tag::TeleporterMachine}) {
+        SCOPED_TRACE(NameOf(machine));
+        LevelHarness game(3, LevelHarness::Offering(machine));
+        const Sprite& hero = game.HeroSprite();
+        game.Mount(machine);
+        if (machine == Tag::TeleporterMachine) game.Tap({240, 60});
+        RideOut(game);
+        ASSERT_LT(hero.Y(), 70);
+
+        game.TakeCalls();
+        // A touch every fifth of a second, for as long as he stays well above the ground.
+        int touches = 0;
+        for (int step = 0; hero.Y() < 150 && touches < 60; ++step) {
+            if (step % 12 != 0) {
+                game.Coast();
+                continue;
+            }
+            game.Jump();
+            ++touches;
+        }
+        EXPECT_LT(touches, 60);
+        EXPECT_EQ(game.TakeSounds("jump.wav"), 3);  // the second jump sounds twice
+
+        ASSERT_TRUE(game.CoastUntil([&] { return game.CurrentScene().Root().Y() < 0; }, 1s));
+        EXPECT_EQ(game.Pose(), "Run");
+        game.Coast(30);
+        EXPECT_NEAR(hero.Y(), LevelHarness::kOnTheStrip.y, 0.5);
+        EXPECT_EQ(game.TryJumps(1), 1);
+    }
+}
+
 TEST(Rides, TeleportingBeneathTheGroundIsAFallThatStopsTheRide) {
     LevelHarness game(3, LevelHarness::Offering(Tag::TeleporterMachine, {.screen = {1024, 768}}));
     game.Mount(Tag::TeleporterMachine);
