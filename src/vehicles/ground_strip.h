@@ -14,6 +14,8 @@ public:
     void Scroll(double shift);
     // The top edge of the tiles, a little above the ground.
     double Top() const { return tiles_[0]->Bounds().Top(); }
+    // The top edge of the solid lines, on which the hero stands.
+    double Surface() const { return Line[0]->Bounds().Top(); }
 
 private:
     double left_edge_;

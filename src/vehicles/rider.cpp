@@ -43,11 +43,15 @@ void Rider::JumpTouch(const Touch& touch) {
 void Rider::Teleport(double y) {
     const auto Popup = [this, y] {
         if (!run_.RunAlive()) return;
-        hero_.GetSprite().SetY(y);
+        hero_.GetSprite().SetY(std::min(y, lowest_));
         run_.scene.Tween(hero_.GetSprite(), {.alpha = 1, .yScale = 1}, kBlink);
     };
     run_.scene.PlaySound(run_.sounds.ZapSFX);
     run_.scene.Tween(hero_.GetSprite(), {.yScale = 0.01}, kBlink, Popup);
+}
+
+void Rider::StandOn(double surface) {
+    lowest_ = surface - hero_.GetBody().Extent().height / 2;
 }
 
 void Rider::Land() {

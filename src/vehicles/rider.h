@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "runner/ride_clock.h"
 #include "runner/ride_cut_in.h"
 #include "vehicles/vehicles.h"
@@ -17,6 +19,8 @@ public:
     // Every contact with the ground begins and ends here, whether it counts as a landing or not.
     void TouchGround(ContactPhase phase) { ground_contacts_ += phase == ContactPhase::Began ? 1 : -1; }
     void Land();
+    // Where his feet rest on the ground. No teleport takes him lower.
+    void StandOn(double surface);
     // Hides the machine and starts the cut-in of its vehicle.
     void TakeMachine(DisplayObject& machine);
     // At the end of the run. The hero keeps his look, and nothing that was under way touches him again.
@@ -41,6 +45,7 @@ private:
     RideClock clock_;
     const Vehicle* vehicle_ = nullptr;  // null on foot
     int ground_contacts_ = 0;
+    double lowest_ = std::numeric_limits<double>::infinity();  // of his centre after a teleport
 };
 
 }  // namespace orvik

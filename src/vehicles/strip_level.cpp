@@ -19,6 +19,7 @@ StripLevel::StripLevel(App& owner, WorldSettings settings, std::string_view tile
                        std::vector<Vehicle> vehicles)
     : TestLevel(owner, {std::move(settings), BodyType::Static, OnTheStrip(), std::move(vehicles)}),
       ground_(run_, tile) {
+    rider_.StandOn(ground_.Surface());
     rider_.CutIn().ToFront();
     hud_.ToFront();
 }
@@ -27,8 +28,8 @@ void StripLevel::Begin(Picker::Rules picks) {
     TestLevel::Begin(kHeroStart, std::move(picks));
 }
 
-// A seam that passes while the hero's feet are in the ground, after a hard landing or a low teleport, shoves
-// him sideways. Nothing here could win that back, so he is kept in his place.
+// A seam that passes while the hero's feet are in the ground, after a hard landing, shoves him sideways.
+// Nothing here could win that back, so he is kept in his place.
 void StripLevel::MoveGround(double shift) {
     ground_.Scroll(shift);
     hero_.GetSprite().SetX(kHeroStart.x);

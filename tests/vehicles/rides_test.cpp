@@ -226,14 +226,23 @@ TEST(Rides, ARideThatEndsInTheAirLeavesTwoJumpsUntilTheHeroLands) {
     }
 }
 
-TEST(Rides, TeleportingBeneathTheGroundIsAFallThatStopsTheRide) {
-    LevelHarness game(3, LevelHarness::Offering(Tag::TeleporterMachine, {.screen = {1024, 768}}));
-    game.Mount(Tag::TeleporterMachine);
-    game.Tap({240, 335});
-    ASSERT_TRUE(game.CoastUntil([&] { return game.IsOver(); }, 1s));
-    game.Wait(2s);
-    EXPECT_EQ(game.CurrentScene().TimerCount(), 0);
-    EXPECT_EQ(game.Pose(), "Tardis");
+TEST(Rides, ATeleportToTheFootOfAnyScreenLeavesTheHeroStandingOnTheGround) {
+    for (const Size screen : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        LevelHarness game(3, LevelHarness::Offering(Tag::TeleporterMachine, {.screen = screen}));
+        const Sprite& hero = game.HeroSprite();
+        game.Mount(Tag::TeleporterMachine);
+        for (const double y : {game.Stage().BottomEdge() - 1, 280.0}) {
+            game.Tap({240, y});
+            game.Coast(12);
+            EXPECT_NEAR(hero.Y(), LevelHarness::kOnTheStrip.y, 0.01);
+        }
+        RideOut(game);
+        game.Coast(60);
+        EXPECT_FALSE(game.IsOver());
+        EXPECT_NEAR(hero.Y(), LevelHarness::kOnTheStrip.y, 0.5);
+        EXPECT_EQ(game.Pose(), "Run");
+    }
 }
 
 // Runs a step in which the hero touches both, in this order. Of two contacts that begin together, the one
