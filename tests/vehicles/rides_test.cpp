@@ -245,6 +245,16 @@ TEST(Rides, ATeleportToTheFootOfAnyScreenLeavesTheHeroStandingOnTheGround) {
     }
 }
 
+TEST(Rides, AFallDuringARideStopsTheRideAndLeavesTheHerosLook) {
+    LevelHarness game(3, LevelHarness::Offering(Tag::TeleporterMachine));
+    game.Mount(Tag::TeleporterMachine);
+    game.Fall();
+    ASSERT_TRUE(game.IsOver());
+    game.Wait(2s);
+    EXPECT_EQ(game.CurrentScene().TimerCount(), 0);
+    EXPECT_EQ(game.Pose(), "Tardis");
+}
+
 // Runs a step in which the hero touches both, in this order. Of two contacts that begin together, the one
 // whose body has been near for longer is heard last.
 void TouchBoth(LevelHarness& game, DisplayObject& first, DisplayObject& second) {
