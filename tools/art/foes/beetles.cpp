@@ -203,6 +203,14 @@ Canvas Flying(const Breed& breed, int width) {
     });
 }
 
+// The long beetle keeps to the ground: its legs change over in tripods, and it dips its head at each step.
+Canvas Walking(const Breed& breed, int width) {
+    return Strip(2, [&](int stride) {
+        const Stance stance{kWaist + Point{1, 1.0 * stride}, 19, stride - 1.0};
+        return Outlined(Standing(breed, stance, kGround, 3 * stride, width)).Mirrored();
+    });
+}
+
 }  // namespace
 
 void AddBeetles(Gallery& gallery) {
@@ -211,7 +219,7 @@ void AddBeetles(Gallery& gallery) {
     gallery.push_back({"koopadeadorange.png", [] { return Overturned(kOrange); }});
     gallery.push_back({"koopadeadyellow.png", [] { return Overturned(kYellow); }});
     gallery.push_back({"koopawings.png", [] { return Flying(kScarlet, 55); }});
-    gallery.push_back({"koopa.png", [] { return Flying(kLong, 77); }});
+    gallery.push_back({"koopa.png", [] { return Walking(kLong, 77); }});
 }
 
 }  // namespace art::foes
