@@ -33,6 +33,31 @@ void DrawMemoryChip(Canvas& canvas, int left, int top) {
         canvas.Draw(Bit((left + row) % 2, false, kDeep[3]), left + 6, top + 6 + 7 * row);
 }
 
+// The board's processor: a square package with pins on every side and a die of cores, some of them busy.
+// The layer repeats every few hundred columns, so it is a part like any other and does not look back.
+void DrawProcessor(Canvas& canvas, Point centre, int half) {
+    const int left = static_cast<int>(centre.x) - half, top = static_cast<int>(centre.y) - half;
+    const int side = 2 * half;
+    for (int along = 4; along < side - 3; along += 4) {
+        canvas.Fill(Box(left + along, top - 4, 2, side + 8), kDeep[3]);
+        canvas.Fill(Box(left - 4, top + along, side + 8, 2), kDeep[3]);
+    }
+    Bevel(canvas, Box(left, top, side, side), {kDeep[0], kDeep[1], kDeep[3]}, 2);
+    canvas.Fill(Disc({left + 6.5, top + 6.5}, 1.6), kDeep[3]);
+    constexpr int kCells = 4, kCell = 7, kGap = 2;
+    const int die = kCells * kCell + (kCells - 1) * kGap, corner = static_cast<int>(centre.x) - die / 2;
+    const int row_top = static_cast<int>(centre.y) - die / 2;
+    canvas.Fill(Box(corner - 2, row_top - 2, die + 4, die + 4), kDeep[0]);
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            const int x = corner + column * (kCell + kGap), y = row_top + row * (kCell + kGap);
+            const bool busy = Hash(column, row, 5) < 0.35;
+            Bevel(canvas, Box(x, y, kCell, kCell),
+                  busy ? Ramp{kPhosphor[2], kPhosphor[3], kPhosphor[4]} : Ramp{kDeep[1], kDeep[2], kDeep[3]});
+        }
+    }
+}
+
 }  // namespace
 
 void DrawTrace(Canvas& canvas, const Points& through, Color track, Color ring) {
@@ -75,27 +100,21 @@ void DrawCore(Canvas& canvas, Point centre, double radius) {
 }
 
 Canvas Mainboard() {
-    constexpr int kWidth = 353, kLastRow = 184;
-    constexpr Point kCore{250, 98};
+    constexpr int kWidth = 353, kLastRow = 184, kHalf = 27;
+    constexpr Point kChip{250, 98};
     Canvas view = BlankView(kWidth);
-    view.Paint(Box(0, 0, kWidth, kLastRow), [&](int x, int y) {
-        const double away = std::hypot(std::remainder(x - kCore.x, kWidth) * 0.55, y - kCore.y);
-        const Ramp glow{kClear, kDeep[0], Mix(kDeep[0], kDeep[1], 0.5), kDeep[1]};
-        return x % 8 == 0 && y % 8 == 0 && away > 50 && x < kWidth - 1
-                   ? kDeep[1]
-                   : glow.Dithered(1.5 - away / 58, x, y, 0.8);
-    });
+    view.Paint(Box(0, 0, kWidth - 1, kLastRow),
+               [](int x, int y) { return x % 8 == 0 && y % 8 == 0 ? kDeep[1] : kClear; });
 
-    // Four buses leave the core, and others come down from above.
+    // Buses leave the processor on both sides, and others come down from above.
     Random random(53);
     for (const double side : {-1, 1}) {
-        for (const double up : {-1, 1}) {
-            for (int wire = 0; wire < 6; ++wire) {
-                const Point pin{56 - 6.0 * wire, 14 + 6.0 * wire}, bend = pin + Point{8, 8};
-                const Point end = bend + Point{random.Int(30, 80) + 0.0, 0};
-                const auto at = [&](Point p) { return kCore + Point{p.x * side, p.y * up}; };
-                DrawTrace(view, {at(pin), at(bend), at(end)}, kDeep[2], kDeep[3 + wire % 2]);
-            }
+        for (int wire = 0; wire < 8; ++wire) {
+            const double up = wire < 4 ? -1 : 1, rank = wire < 4 ? wire : 7 - wire;
+            const Point pin{kHalf + 4.0, -21 + 6.0 * wire}, bend = pin + Point{6 + 6 * rank, 0};
+            const Point turn = bend + Point{10, 10 * up}, end = turn + Point{random.Int(24, 64) + 0.0, 0};
+            const auto at = [&](Point p) { return kChip + Point{p.x * side, p.y}; };
+            DrawTrace(view, {at(pin), at(bend), at(turn), at(end)}, kDeep[2], kDeep[3 + wire % 2]);
         }
     }
     for (int wire = 0; wire < 9; ++wire) {
@@ -105,11 +124,11 @@ Canvas Mainboard() {
         DrawTrace(view, {{x + 10, 120}, {x + 10, bend + 82}, {x, bend + 92}, {x, random.Int(148, 178) + 0.0}},
                   kDeep[2], kDeep[3]);
         DrawTrace(view,
-                  {{kCore.x - 24 + 6 * wire, 0}, {kCore.x - 24 + 6 * wire, 14.0 + 4 * std::abs(wire - 4)}},
+                  {{kChip.x - 24 + 6 * wire, 0}, {kChip.x - 24 + 6 * wire, 14.0 + 4 * std::abs(wire - 4)}},
                   kDeep[2], kDeep[3]);
     }
     for (const int left : {46, 71, 96}) DrawMemoryChip(view, left, 86);
-    DrawCore(view, kCore, 36);
+    DrawProcessor(view, kChip, kHalf);
     return view;
 }
 
