@@ -12,6 +12,11 @@ namespace {
 constexpr int kPlatformHeight = 210, kPlatformSurface = 30;
 constexpr int kStripHeight = 154, kStripSurface = 26, kStripOverlap = 40;
 constexpr int kTuftWidth = 8;
+// The longest platform is also the first, which the game shows at twice its width. Its clods and stones
+// are drawn narrower, so that they look round enough at either width.
+constexpr int kLongestPlatform = 700;
+constexpr double kNarrowed = 0.7;
+constexpr int kClodWidth = 11;
 
 const Ramp kTurf{0x17472f, 0x2f7d46, 0x4fa83f, 0x7ccb4e, 0xb4ea5c, 0xeaffa0};
 const Ramp kSoil{0x24141f, 0x38201f, 0x4e2d24, 0x643b27, 0x7a4a2b, 0x966036, 0xb47c48};
@@ -25,7 +30,7 @@ int Tuft(int x, int seed) {
 
 // The ground at a column and a depth below the walking surface: three rows of turf, each hanging
 // over the next, then clods in beds that darken with depth.
-Color GroundAt(int x, int depth, int seed) {
+Color GroundAt(int x, int depth, int seed, int clod_width = kClodWidth) {
     if (depth < 2) return kTurf[5 - depth];
     if (depth < 2 + Tuft(x + 2, seed + 2) / 2) return kTurf[4];
     if (depth < 5 + Tuft(x + 4, seed + 1) * 2 / 3) return kTurf[3];
@@ -34,7 +39,7 @@ Color GroundAt(int x, int depth, int seed) {
     if (depth == fringe) return kTurf[0];
     if (depth < 14 + Tuft(x + kTuftWidth - 1, seed) * 2 / 3) return kSoil[1];
 
-    const Cobbles clods{seed, 11, 7};
+    const Cobbles clods{seed, clod_width, 7};
     const double lump = clods.LumpAt(x, depth);
     const double bed = depth + (lump - 0.5) * 20;
     const int tone = bed < 36 ? 5 : bed < 58 ? 4 : bed < 84 ? 3 : 2;
@@ -52,12 +57,12 @@ void Bury(Canvas& ground, const Canvas& thing, int left, int top) {
     ground.Draw(thing, left, top);
 }
 
-Canvas Stone(Random& random) {
+Canvas Stone(Random& random, double narrowed) {
     const double radius = random.Real(2.5, 7.5);
     Points corners;
     for (int i = 0; i < 7; ++i) {
         const Point spoke = Point{radius * random.Real(0.85, 1.2), 0}.Rotated(i * 51 + radius * 90);
-        corners.push_back({10 + spoke.x, 7 + spoke.y * 0.68});
+        corners.push_back({10 + spoke.x * narrowed, 7 + spoke.y * 0.68});
     }
     Canvas stone(20, 14);
     Shade(stone, Polygon(corners), kStone, {.roundness = 3, .level = 0.52, .contrast = 0.6});
@@ -133,17 +138,23 @@ Canvas Sprig(int which) {
     return Grid(pictures[which % std::size(pictures)], legend);
 }
 
-// Scatters roots, stones, finds and flowers between two columns.
-void Furnish(Canvas& ground, int surface, int left, int right, int seed) {
+// Scatters roots, stones, finds and flowers between two columns. Where the ground is narrowed, the only
+// find is the bone, which can stand being stretched, and it lies at every other place.
+void Furnish(Canvas& ground, int surface, int left, int right, int seed, double narrowed = 1) {
     Random random(seed);
     for (int x = left; x < right - 20; x += random.Int(14, 40)) {
         const int depth = random.Int(26, 120);
-        Bury(ground, Stone(random), x, surface + depth);
+        Bury(ground, Stone(random, narrowed), x, surface + depth);
     }
     for (int x = left + 16; x < right - 16; x += random.Int(24, 110))
         DrawRoot(ground, {x + 0.0, surface + 11.0}, random);
-    for (int x = left + 70, find = seed; x < right - 40; x += random.Int(220, 300))
-        Bury(ground, Curiosity(find++), x, surface + random.Int(30, 40));
+    for (int x = left + 70, find = 0; x < right - 40; x += random.Int(220, 300), ++find) {
+        const int depth = random.Int(30, 40);
+        if (narrowed == 1)
+            Bury(ground, Curiosity(seed + find), x, surface + depth);
+        else if (find % 2 == 0)
+            Bury(ground, Curiosity(2), x, surface + depth);
+    }
     for (int x = left; x < right - 6; x += random.Int(8, 30)) {
         const Canvas sprig = Sprig(random.Int(0, 7));
         ground.Draw(sprig, x, surface - sprig.Height());
@@ -154,6 +165,8 @@ void Furnish(Canvas& ground, int surface, int left, int right, int seed) {
 
 Canvas Platform(int width) {
     const int depth = kPlatformHeight - kPlatformSurface;
+    const double narrowed = width == kLongestPlatform ? kNarrowed : 1;
+    const int clod_width = static_cast<int>(std::lround(kClodWidth * narrowed));
     const Noise crumble{width, 9, 2};
     // The turf reaches the full width; under it the soil has crumbled back a little.
     const Mask bank = Mask::Where(0, kPlatformSurface, width, depth, [&](int x, int y) {
@@ -162,7 +175,7 @@ Canvas Platform(int width) {
         return std::min(x, width - 1 - x) >= inset;
     });
     Canvas platform(width, kPlatformHeight);
-    platform.Paint(bank, [&](int x, int y) { return GroundAt(x, y - kPlatformSurface, width); });
+    platform.Paint(bank, [&](int x, int y) { return GroundAt(x, y - kPlatformSurface, width, clod_width); });
     const Mask soil = Box(0, kPlatformSurface + 15, width, depth);
     Tint(platform, bank.Rim(-3, 0) & soil, kSoil[6], 0.5);
     Tint(platform, bank.Rim(5, 0) & soil, kSoil[0], 0.4);
@@ -170,7 +183,7 @@ Canvas Platform(int width) {
     platform.Fill(sides - soil, kTurf[0]);
     platform.Fill(sides & soil, kSoil[0]);
     platform.Fill(Box(1, kPlatformSurface - 1, width - 2, 1), kTurf[1]);
-    Furnish(platform, kPlatformSurface, 12, width - 12, width);
+    Furnish(platform, kPlatformSurface, 12, width - 12, width, narrowed);
     return platform;
 }
 
