@@ -16,7 +16,7 @@ constexpr int kBeats = 2 * kRunFrames;
 constexpr Leg kStride[kBeats] = {{{37, kPlanted}, -15},  // the heel strikes
                                  {{32, kPlanted}, 0},    // the sole slaps down
                                  {{27, kPlanted}, 0},    // the knee gives
-                                 {{15, kPlanted}, 40},   // the heel lifts
+                                 {{17, kPlanted}, 35},   // the heel lifts
                                  {{14, kPlanted}, 45},   // the toe pushes off
                                  {{11, 45}, 70},         // the leg trails
                                  {{10, 42}, 90},         //
@@ -25,7 +25,7 @@ constexpr Leg kStride[kBeats] = {{{37, kPlanted}, -15},  // the heel strikes
                                  {{12, 37}, 120},        //
                                  {{13, 38}, 110},        //
                                  {{16, 41}, 95},         // it passes the other leg
-                                 {{35, 42}, 25},         //
+                                 {{36, 41}, 25},         //
                                  {{37, 43}, 20},         // the knee drives
                                  {{39, 43}, 5},          //
                                  {{41, 43}, -10},        //
