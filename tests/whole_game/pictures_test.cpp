@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/text.h"
+#include "host/picture_files.h"
 #include "runner/hero_sheets.h"
 #include "runner/world1.h"
 #include "scenes.h"
@@ -115,6 +117,23 @@ TEST(Pictures, EveryPairHasItsSheetsForRunningAndRiding) {
         game.Draw();
     }
     ExpectNothingMissing(game);
+}
+
+// An empty purse shows "0C", which must not read as the letters "OC".
+TEST(Pictures, TheFontsZeroIsNoO) {
+    RecordedConsole console(false);
+    PictureFiles pictures(AssetsFolder(), 1, console);
+    const SdlPtr<SDL_Surface> font(SDL_ConvertSurfaceFormat(pictures.Decode(Emulogic).get(), kPixelFormat, 0));
+    const int side = font->w / 16;
+    const auto inked = [&](char character, int x, int y) {
+        const int index = character - ' ';
+        return PixelRow(*font, index / 16 * side + y)[index % 16 * side + x] >> 31 != 0;
+    };
+    int apart = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) apart += inked('0', x, y) != inked('O', x, y);
+    EXPECT_GE(apart, 6 * side * side / 64);
+    EXPECT_THAT(console.lines, testing::IsEmpty());
 }
 
 }  // namespace
