@@ -123,7 +123,8 @@ TEST(Pictures, EveryPairHasItsSheetsForRunningAndRiding) {
 TEST(Pictures, TheFontsZeroIsNoO) {
     RecordedConsole console(false);
     PictureFiles pictures(AssetsFolder(), 1, console);
-    const SdlPtr<SDL_Surface> font(SDL_ConvertSurfaceFormat(pictures.Decode(Emulogic).get(), kPixelFormat, 0));
+    const SdlPtr<SDL_Surface> font(
+        SDL_ConvertSurfaceFormat(pictures.Decode(Emulogic).get(), kPixelFormat, 0));
     const int side = font->w / 16;
     const auto inked = [&](char character, int x, int y) {
         const int index = character - ' ';
