@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "basement/basement.h"
@@ -50,17 +51,26 @@ void DrawPair(Canvas& canvas, int pair, int centre, int floor) {
     canvas.Draw(sneaker, left, top);
 }
 
-// The spare place holds a card that hints at the hidden pair.
-void DrawHint(Canvas& canvas, int centre, int floor) {
-    const Mask card = Box(centre - 11, floor - 27, 22, 26);
-    CastShadow(canvas, card.Moved(0, -2));
-    canvas.Fill(card.Grown(), kInk);
-    Bevel(canvas, card, kPaper);
-    const double x = centre, y = floor - 14;
-    canvas.Fill(
-        Blob({{x, y - 10}, {x + 6, y - 4}, {x + 7, y + 5}, {x, y + 10}, {x - 7, y + 5}, {x - 6, y - 4}}),
-        kWood[2]);
-    canvas.Fill(Lettering("?", centre - 4, floor - 17), kPaper[3]);
+// A place without a pair is closed with a panel of the case's own wood, with an inlaid lozenge as on the
+// side of a chest: no lamp, no cloth, no label and no handle, so that nothing there looks like a pair to be
+// had.
+void DrawPanel(Canvas& canvas, const Plan& plan, int column, int ceiling, int floor) {
+    const int centre = plan.first_centre + column * kPitch, left = centre - kPitch / 2 + 1;
+    const int right = column == kColumns - 1 ? plan.width - 1 - kPostWidth : centre + kPitch / 2;
+    const int bottom = floor + kShelfThickness;
+    Timber(canvas, Box(left, ceiling, right - left, bottom - ceiling), 0.5);
+    const Mask recess = Box(left + 4, ceiling + 4, right - left - 8, bottom - ceiling - 8);
+    Timber(canvas, recess, 0.3);
+    canvas.Fill(recess.Rim(0, -1) | recess.Rim(-1, 0), kWood[0]);
+    canvas.Fill(recess.Rim(0, 1) | recess.Rim(1, 0), kWood[3]);
+    const Mask field = recess.Shrunk(3);
+    Timber(canvas, field, 0.42);
+    const double x = centre + 0.5, y = (field.Top() + field.Bottom()) / 2.0, wide = field.Width() / 2.0 - 5,
+                 tall = field.Height() / 2.0 - 5;
+    const Mask lozenge = Polygon({{x, y - tall}, {x + wide, y}, {x, y + tall}, {x - wide, y}});
+    canvas.Fill(lozenge.Grown(), kWood[1]);
+    Bevel(canvas, lozenge, {kWood[3], kWood[4], kWood[5]});
+    canvas.Fill(lozenge.Shrunk(3), kWood[2]);
 }
 
 void DrawShelfEdge(Canvas& canvas, const Plan& plan, int floor) {
@@ -110,12 +120,13 @@ Canvas DrawCase(const Plan& plan) {
         Timber(canvas, Box(left, kCrownDepth, kPostWidth, plan.height - 1 - kCrownDepth));
     DrawCrown(canvas, plan);
     for (int place = 0; place < kColumns * static_cast<int>(plan.shelves.size()); ++place) {
-        const int centre = plan.first_centre + place % kColumns * kPitch,
-                  floor = plan.shelves[place / kColumns];
+        const int row = place / kColumns;
+        const int floor = plan.shelves[row],
+                  ceiling = row ? plan.shelves[row - 1] + kShelfThickness : kCrownDepth;
         if (place < plan.pairs)
-            DrawPair(canvas, plan.first_pair + place, centre, floor);
+            DrawPair(canvas, plan.first_pair + place, plan.first_centre + place % kColumns * kPitch, floor);
         else
-            DrawHint(canvas, centre, floor);
+            DrawPanel(canvas, plan, place % kColumns, ceiling, floor);
     }
     canvas.Erase(Box(plan.width - 1, 0, 1, plan.height));
     return Outlined(canvas);
