@@ -40,8 +40,9 @@ Canvas Caution(int frame) {
 
 constexpr int kBadge = 34;
 
-// A badge of smoked glass with an emblem in it, and a word on a tab beside it. The game lays it over the
-// platforms, so it keeps to the bottom of the stage, under the hero's feet.
+// A ring with an emblem in it, and a word on a tab beside it. The game lays it over the platforms, at the
+// bottom of the stage, and on a taller screen the hero and the enemies run behind it: so only the word is
+// solid, and all else is thin enough that whatever passes behind shows through.
 Canvas Hint(std::string_view word, const Ramp& ramp, const Canvas& emblem) {
     constexpr int kMiddleRow = 80;
     constexpr double kRadius = kBadge / 2 - 1;
@@ -51,39 +52,53 @@ Canvas Hint(std::string_view word, const Ramp& ramp, const Canvas& emblem) {
     const Mask badge = Disc(centre, kRadius), glass = Disc(centre, kRadius - 2);
     const Mask tab =
         RoundBox(left + kBadge / 2, kMiddleRow - 3, kBadge / 2 + tab_width, 15, 5) - badge.Grown();
-    Canvas pad(100, 100);
-    pad.Fill((badge | tab).Grown() - glass, kInk);
-    pad.Fill(glass, kInk.WithAlpha(0.8));
-    pad.Fill(glass.Rim(-2, -3), kWhite.WithAlpha(0.2));
-    Bevel(pad, badge - glass, ramp);
-    Bevel(pad, tab, ramp);
-    pad.Fill(Lettering(word, left + kBadge + 4, kMiddleRow + 1), kInk);
-    pad.Draw(emblem, left, kMiddleRow - kBadge / 2);
     Canvas hint(100, 100);
-    hint.Draw(pad, 0, 0, 0.9);
+    hint.Fill(glass | tab, kInk.WithAlpha(0.15));
+    Canvas rims(100, 100);
+    rims.Fill((badge | tab).Grown() - badge - tab, kInk);
+    Bevel(rims, badge - glass, ramp);
+    rims.Fill(tab - tab.Shrunk(), ramp[2]);
+    rims.Fill(tab.Rim(0, -1) - badge.Grown(2), ramp[3]);
+    hint.Draw(rims, 0, 0, 0.6);
+    hint.Fill(glass.Rim(-2, -3), kWhite.WithAlpha(0.2));
+    // The emblem is a bright line round a faint fill, so that it reads on any ground and hides nothing.
+    const Mask shape = emblem.Silhouette().Moved(left, kMiddleRow - kBadge / 2);
+    hint.Draw(emblem, left, kMiddleRow - kBadge / 2, 0.5);
+    hint.Fill(shape - shape.Shrunk(), ramp[3].WithAlpha(0.85));
+    Canvas label(100, 100);
+    Gradient(label, Lettering(word, left + kBadge + 4, kMiddleRow + 1), {ramp[4], ramp[3]}, kMiddleRow + 1,
+             kMiddleRow + 7);
+    hint.Draw(Outlined(label), 0, 0, 0.9);
     return hint;
 }
 
+// An arrow, drawn open, springing up from the ground.
 Canvas JumpHint() {
     Canvas emblem(kBadge, kBadge);
-    Cel(emblem, Polygon({{17, 3}, {25, 12}, {20, 12}, {20, 16}, {14, 16}, {14, 12}, {9, 12}}), kGold, 1);
-    Outline(emblem);
-    emblem.Draw(WornSneaker(0, 0), -2, 6);
-    return Hint("JUMP", kGold, emblem);
+    const Points arrow{{17, 4}, {27, 15}, {21, 15}, {21, 23}, {13, 23}, {13, 15}, {7, 15}, {17, 4}};
+    emblem.Fill(Line(arrow, 2.2), kGold[3]);
+    Cel(emblem, RoundBox(8, 26, 18, 3, 1), kGold, 1);
+    for (const int x : {9, 24}) emblem.Fill(Box(x, 19, 1, 4), kGold[4]);
+    return Hint("JUMP", kGold, Outlined(emblem));
 }
 
+// The hero's own board, side on, with its ends turned up: gold with a red nose, floating on two pads of
+// blue light and leaving speed lines behind.
 Canvas BoardHint() {
     Canvas emblem(kBadge, kBadge);
-    const Slant at{{17, 15}, -20};
-    for (const double x : {-5.0, 6.0}) {
-        emblem.Fill(Limb(at(x, 4), 3, at(x, 4) + Point{0, 9}, 0.5), kAqua[3]);
-        emblem.Fill(Limb(at(x, 4), 1.6, at(x, 4) + Point{0, 6}, 0.4), kWhite);
+    const Slant at{{18, 16}, -8};
+    for (const int y : {-4, 0, 4})
+        emblem.Fill(Line({at(-16 + std::abs(y), y), at(-11 + std::abs(y) / 2, y)}), kAqua[4]);
+    for (const double x : {-6.5, 6.5}) {
+        emblem.Fill(Line({at(x - 3, 6), at(x + 3, 6)}, 1), kAqua[3]);
+        emblem.Fill(Line({at(x - 1.5, 8), at(x + 1.5, 8)}, 1), kAqua[2]);
+        Cel(emblem, Polygon({at(x - 3, 1), at(x + 3, 1), at(x + 2, 4), at(x - 2, 4)}), kSteel, 1);
     }
-    Cel(emblem, Polygon({at(-12, -1), at(-14, -8), at(-11, -8), at(-6, -1)}), kAqua, 1);
-    const Mask deck = Polygon({at(-13, -2), at(10, -2), at(16, -4), at(14, 1), at(9, 3), at(-13, 3)});
+    const Mask deck = Curve({at(-14, -4), at(-10, 0), at(10, 0), at(14, -4)}, 3.4);
     Cel(emblem, deck, kGold, 1);
-    emblem.Fill(deck & Disc(at(16, -2), 5), kRed[2]);
-    emblem.Fill(deck & (Line({at(-1, -3), at(-4, 4)}, 2) | Line({at(4, -3), at(1, 4)}, 2)), kAqua[1]);
+    emblem.Fill(deck & Disc(at(14, -4), 3.5), kRed[2]);
+    for (const double x : {-3.0, 1.5})
+        emblem.Fill(deck & Line({at(x, -2), at(x + 1.5, 0), at(x, 2)}, 1.2), kAqua[2]);
     return Hint("BOARD", kAqua, Outlined(emblem));
 }
 
