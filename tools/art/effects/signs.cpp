@@ -1,5 +1,4 @@
 #include <tuple>
-#include <utility>
 
 #include "effects/effect_parts.h"
 #include "kit/font.h"
@@ -42,8 +41,6 @@ Canvas Caution(int frame) {
 }
 
 constexpr int kBadge = 34;
-constexpr std::pair<int, int> kAround[] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
-                                           {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 // A ring with an emblem in it, and a word on a tab beside it. The game lays it over the platforms, at the
 // bottom of the stage, and on a taller screen the hero and the enemies run behind it: so only the word is
@@ -66,19 +63,13 @@ Canvas Hint(std::string_view word, const Ramp& ramp, const Canvas& emblem) {
     rims.Fill(tab.Rim(0, -1) - badge.Grown(2), ramp[3]);
     hint.Draw(rims, 0, 0, 0.6);
     hint.Fill(glass.Rim(-2, -3), kWhite.WithAlpha(0.2));
-    // The emblem is a faint fill inside a bright line, each stretch of it in a light tone of the colour it
-    // borders, so that it reads on any ground and hides nothing.
+    // The emblem is faint but for its own edge, lit in a light tone of each colour, so that it reads on any
+    // ground and hides little.
     const int top = kMiddleRow - kBadge / 2;
-    const Mask shape = emblem.Silhouette(), body = shape.Shrunk();
-    hint.Draw(emblem, left, top, 0.5);
-    (shape - body).Each([&](int x, int y) {
-        Color edge = ramp[3];
-        for (const auto& [dx, dy] : kAround)
-            if (body.Has(x + dx, y + dy)) {
-                edge = Mix(emblem.Get(x + dx, y + dy), kWhite, 0.3);
-                break;
-            }
-        hint.Put(left + x, top + y, edge.WithAlpha(0.85));
+    const Mask body = emblem.Silhouette().Shrunk();
+    hint.Draw(emblem, left, top, 0.45);
+    (body - body.Shrunk()).Each([&](int x, int y) {
+        hint.Put(left + x, top + y, Mix(emblem.Get(x, y), kWhite, 0.25).WithAlpha(0.85));
     });
     Canvas label(100, 100);
     Gradient(label, Lettering(word, left + kBadge + 4, kMiddleRow + 1), {ramp[4], ramp[3]}, kMiddleRow + 1,
@@ -102,13 +93,14 @@ Canvas JumpHint() {
 Canvas BoardHint() {
     Canvas emblem(kBadge, kBadge);
     const Slant at{{17, 17}, -10};
-    emblem.Fill(Polygon({at(-10, -2.5), at(-17.5, 0.5), at(-10, 3.5)}), kAqua[3]);
+    emblem.Fill(Polygon({at(-10, -3), at(-18, 0.5), at(-10, 4)}), kAqua[3]);
     emblem.Fill(Polygon({at(-10, -1), at(-15, 0.5), at(-10, 2)}), kAqua[4]);
     for (const auto& [across, from, to] : {std::tuple{5.0, -7.0, 10.0}, std::tuple{7.0, -4.0, 7.0}})
         emblem.Fill(Line({at(from, across), at(to, across)}), kAqua[across < 6 ? 3 : 2]);
     Cel(emblem, Polygon({at(-11, -1.5), at(-8, -1.5), at(-8, 2.5), at(-11, 2.5)}), kSteel, 1);
     Cel(emblem, Polygon({at(-7, -1), at(-9, -6), at(-6.5, -6), at(-3.5, -1)}), kAqua, 1);
-    const Mask deck = Polygon({at(-9, -1), at(10, -1), at(14, -4.5), at(15.5, -3.5), at(12, 2), at(-9, 2)});
+    const Mask deck =
+        Polygon({at(-9, -1.5), at(10, -1.5), at(14, -5), at(15.5, -4), at(12, 2.5), at(-9, 2.5)});
     Cel(emblem, deck, kGold, 1);
     emblem.Fill(deck & Disc(at(14, -2.5), 3.2), kRed[2]);
     for (const double x : {-2.0, 2.5})
