@@ -3,7 +3,6 @@
 #include "effects/effect_parts.h"
 #include "kit/font.h"
 #include "kit/passes.h"
-#include "sneakers/sneakers.h"
 
 namespace art::effects {
 namespace {
@@ -44,7 +43,7 @@ constexpr int kBadge = 34;
 
 // A ring with an emblem in it, and a word on a tab beside it. The game lays it over the platforms, at the
 // bottom of the stage, and on a taller screen the hero and the enemies run behind it: so only the word is
-// solid, and all else is thin enough that whatever passes behind shows through.
+// nearly solid, and all else is thin enough that whatever passes behind shows through.
 Canvas Hint(std::string_view word, const Ramp& ramp, const Canvas& emblem) {
     constexpr int kMiddleRow = 80;
     constexpr double kRadius = kBadge / 2 - 1;
