@@ -51,9 +51,8 @@ void DrawPair(Canvas& canvas, int pair, int centre, int floor) {
     canvas.Draw(sneaker, left, top);
 }
 
-// A place without a pair is closed with a panel of the case's own wood, with an inlaid lozenge as on the
-// side of a chest: no lamp, no cloth, no label and no handle, so that nothing there looks like a pair to be
-// had.
+// A place without a pair is closed with panelling, as on the side of a chest. It has no lamp, cloth, label
+// or handle, so that nothing there asks to be tapped.
 void DrawPanel(Canvas& canvas, const Plan& plan, int column, int ceiling, int floor) {
     const int centre = plan.first_centre + column * kPitch, left = centre - kPitch / 2 + 1;
     const int right = column == kColumns - 1 ? plan.width - 1 - kPostWidth : centre + kPitch / 2;
