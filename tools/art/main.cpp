@@ -14,7 +14,7 @@ namespace {
 Gallery Choose(const std::regex& wanted) {
     Gallery gallery;
     for (const auto add : {AddHero, AddSneakers, AddBasement, AddPortraits, AddMenus, AddEffects, AddFoes,
-                           AddWorld1, AddWorld2, AddWorld3, AddWorld4, AddWorld5})
+                           AddWorld1, AddWorld2, AddWorld3, AddWorld4, AddWorld5, AddIcon})
         add(gallery);
     std::erase_if(gallery, [&](const Picture& picture) { return !std::regex_search(picture.file, wanted); });
     return gallery;

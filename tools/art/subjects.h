@@ -17,5 +17,7 @@ void AddWorld2(Gallery& gallery);
 void AddWorld3(Gallery& gallery);
 void AddWorld4(Gallery& gallery);
 void AddWorld5(Gallery& gallery);
+// The game's icon for the desktop.
+void AddIcon(Gallery& gallery);
 
 }  // namespace art
