@@ -34,8 +34,11 @@ public:
             if (written <= 0) return false;
             text.remove_prefix(written);
         }
-        return fsync(descriptor_) == 0;
+        return SyncToDisk();
     }
+
+    // For a folder, this keeps the names that were just given in it.
+    bool SyncToDisk() const { return fsync(descriptor_) == 0; }
 
 private:
     int descriptor_;
@@ -66,7 +69,11 @@ bool FolderFiles::Write(std::string_view name, std::string_view text) {
     if (access(path.c_str(), R_OK | W_OK) != 0 && errno != ENOENT) return false;
     if (OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).WriteToDisk(text)) {
         fs::rename(draft, path, error);
-        if (!error) return true;
+        if (!error) {
+            // Until the folder is on the disk too, a power cut could undo the rename, and so the save.
+            folder.SyncToDisk();
+            return true;
+        }
     }
     fs::remove(draft, error);
     return false;
@@ -80,7 +87,10 @@ std::optional<fs::path> FolderFiles::WriteNew(const std::string& stem, const std
         const fs::path path = folder_ / (stem + std::to_string(number) + extension);
         const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
         if (!file.IsOpen() && errno == EEXIST) continue;
-        if (file.WriteToDisk(text)) return path;
+        if (file.WriteToDisk(text)) {
+            OpenFile(folder_, O_RDONLY | O_DIRECTORY).SyncToDisk();
+            return path;
+        }
         if (file.IsOpen()) fs::remove(path, error);
         return std::nullopt;
     }

@@ -7,7 +7,8 @@
 namespace orvik {
 
 // The files of a folder, which is made at the first write. A file is written beside its place, flushed to
-// the disk and then renamed, so that a crash or a full disk leaves either the old text or the new.
+// the disk and then renamed, so that a crash or a full disk leaves either the old text or the new; then the
+// folder is flushed, so that a power cut keeps the new name too.
 class FolderFiles : public Files {
 public:
     explicit FolderFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
