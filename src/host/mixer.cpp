@@ -1,18 +1,37 @@
 #include "host/mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace orvik {
 namespace {
 
 constexpr int kChannels = 32;
 
+// What the sound library under SDL does with its complaints once it is given this.
+void DropLine(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+              const char* /*format*/, ...) {}
+
+// That library writes a dozen lines of its own to the terminal when there is no sound card, before SDL gives
+// up and says why in one; the game speaks for it instead. It is the library that SDL loads later by the same
+// name, if it is there at all.
+void SilenceTheSoundLibrary() {
+    void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!library) return;
+    using SetHandler = int (*)(decltype(&DropLine));
+    if (const auto set_handler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        set_handler(DropLine);
+}
+
+bool OpenDevice() {
+    SilenceTheSoundLibrary();
+    return Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, 2, Mixer::kBufferFrames, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 Mixer::Mixer(std::filesystem::path assets, Console& console)
-    : assets_(std::move(assets)),
-      console_(console),
-      open_(Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
+    : assets_(std::move(assets)), console_(console), open_(OpenDevice()) {
     if (open_)
         Mix_AllocateChannels(kChannels);
     else
