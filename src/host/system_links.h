@@ -1,21 +1,16 @@
 #pragma once
 
-#include <SDL.h>
-
 #include "engine/device.h"
 
 namespace orvik {
 
-// Hands an address to the desktop's browser or mail program.
+// Hands an address to the desktop's opener, xdg-open, which finds the browser or the mail program. What the
+// opener says goes nowhere; when it fails, the console gets one line of the game's own instead.
 class SystemLinks : public Links {
 public:
     explicit SystemLinks(Console& console) : console_(console) {}
 
-    void Open(std::string_view url) override {
-        const std::string address(url);
-        if (SDL_OpenURL(address.c_str()) != 0)
-            console_.Print("Cannot open " + address + ": " + SDL_GetError());
-    }
+    void Open(std::string_view url) override;
 
 private:
     Console& console_;
