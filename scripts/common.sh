@@ -13,9 +13,10 @@ test_packages=(
     "${play_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpng-dev libmp3lame-dev
 )
-ci_packages=("${test_packages[@]}" git clang-format xvfb xdotool openbox wmctrl x11-apps)
+ci_packages=("${test_packages[@]}" git clang-format xvfb xdotool openbox wmctrl x11-apps desktop-file-utils)
 
-# Installs those of the packages that are missing. On a system without apt that is left to its owner.
+# Installs those of the packages that are missing, through sudo unless this is root; without sudo, it says
+# what to install and stops. On a system without apt that is left to its owner.
 install_missing() {
     command -v apt-get >/dev/null || return 0
     local installed package missing=() as_root=()
@@ -25,8 +26,14 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Some packages are missing. As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || as_root=(sudo)
     # One package source that cannot be reached need not keep the others from serving.
     "${as_root[@]}" apt-get update >&2 || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
@@ -43,9 +50,10 @@ is_configured() {
     grep -qs "^build ${2:-all}:" "$root/build/$1/build.ninja"
 }
 
-# build PRESET [OPTION...] brings build/PRESET up to date.
+# build PRESET [OPTION...] brings build/PRESET up to date, and says nothing if it already was.
 build() {
-    cmake --build "$root/build/$1" "${@:2}" >&2
+    local nothing_new='ninja: no work to do\.|\[0/[0-9]+\] Re-checking globbed directories\.\.\.'
+    cmake --build "$root/build/$1" "${@:2}" | { grep -vxE "$nothing_new" || true; } >&2
 }
 
 # run_tests PRESET [OPTION...] runs the tests of a test preset, on every core unless told otherwise.
