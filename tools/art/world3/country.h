@@ -24,9 +24,11 @@ void DrawCottage(Canvas& canvas, int x, int y);
 void DrawSheep(Canvas& canvas, int x, int y);
 void DrawSailingBoat(Canvas& canvas, int x, int y);
 
-// A bank of turf on rooty soil to run on, and the endless strip of the same ground.
+// A bank of turf on rooty soil to run on, and the endless strip of the same ground, whose top is a path
+// seen a little from above. The world select shows the strip without its path.
 Canvas Platform(int width);
 Canvas GroundStrip();
+Canvas GroundStripWithoutPath();
 
 // The flowers that rush past in front of the hero.
 Canvas Foxgloves();

@@ -161,6 +161,62 @@ void Furnish(Canvas& ground, int surface, int left, int right, int seed, double 
     }
 }
 
+// Tiles of the strip meet edge to edge or overlap, so its ground starts afresh at every column where a
+// tile may begin or end: this gives the column where that piece of ground starts.
+constexpr int kStripSeed = 11, kLastPiece = kLayerWidth - kStripOverlap;
+
+int PieceStart(int x) {
+    int start = 0;
+    for (const int cut : {kStripOverlap, kLastPiece, kLayerWidth})
+        if (x >= cut) start = cut;
+    return start;
+}
+
+// The top of the path, seen a little from above, from its far side on row kPathBack to the walking
+// edge. It darkens and cools with distance, so that whatever walks on its far side stands behind the
+// hero. Its far side is a fringe of short tufts against the view.
+constexpr int kPathBack = 11;
+
+// How far the far fringe stands up at a column, from 0 to about 3.
+int FarTuft(int x) {
+    constexpr int kOutline[kTuftWidth] = {0, 1, 2, 3, 2, 1, 1, 0};
+    return static_cast<int>(kOutline[x % kTuftWidth] * (0.4 + Hash(x / kTuftWidth, 5, kStripSeed)));
+}
+
+Color PathAt(int x, int y) {
+    const int along = x - PieceStart(x) + 3 * kTuftWidth;
+    const int fringe = kPathBack - FarTuft(along);
+    if (y < fringe) return kClear;
+    if (y == fringe) return along % kTuftWidth < 3 ? kTurf[2] : kTurf[1];
+    // 0 on the far side, 1 at the walking edge.
+    const double near = (y - kPathBack) / double(kStripSurface - 1 - kPathBack);
+    const Ramp path{kTurf[0], kTurf[1], kTurf[2], kTurf[3]};
+    const double light = 0.28 + 0.66 * near;
+    // Blades of grass, each a lit tip over a shaded foot, longer and more often near the edge.
+    const int length = near < 0.45 ? 2 : 3;
+    const int shifted = y + static_cast<int>(Hash(along, 3, kStripSeed) * length);
+    if (Hash(along, shifted / length, kStripSeed) < 0.1 + 0.22 * near) {
+        const int tone = static_cast<int>(std::lround(light * (path.Size() - 1)));
+        return path[shifted % length == 0 ? tone + 1 : tone - 1];
+    }
+    return path.Dithered(light, x, y, 0.35);
+}
+
+// Each cut between pieces of the soil wanders a little to the left, so no straight line shows in it.
+// The world select shows the strip without the top of the path, so that the village keeps its feet.
+Canvas Ground(bool with_path) {
+    const Noise ragged{kStripSeed, 4};
+    Canvas strip(kLayerWidth, kStripHeight);
+    if (with_path) strip.Paint(Box(0, kPathBack - 4, kLayerWidth, kStripSurface - kPathBack + 4), PathAt);
+    strip.Paint(Box(0, kStripSurface, kLayerWidth, kStripHeight), [&](int x, int y) {
+        const int depth = y - kStripSurface, wander = depth < 18 ? 0 : static_cast<int>(ragged(y) * 16);
+        return GroundAt(x - PieceStart(x + wander) + 3 * kTuftWidth, depth, kStripSeed);
+    });
+    if (!with_path) strip.Fill(Box(0, kStripSurface - 1, kLayerWidth, 1), kTurf[1]);
+    Furnish(strip, kStripSurface, kStripOverlap + 8, kLastPiece - 8, kStripSeed);
+    return strip;
+}
+
 }  // namespace
 
 Canvas Platform(int width) {
@@ -187,22 +243,11 @@ Canvas Platform(int width) {
     return platform;
 }
 
-// Tiles meet edge to edge or overlap, so the ground starts afresh at every column where a tile may
-// begin or end. Each such cut wanders a little to the left, so no straight line shows in the soil.
 Canvas GroundStrip() {
-    constexpr int kSeed = 11, kLastPiece = kLayerWidth - kStripOverlap;
-    const Noise ragged{kSeed, 4};
-    Canvas strip(kLayerWidth, kStripHeight);
-    strip.Paint(Box(0, kStripSurface, kLayerWidth, kStripHeight), [&](int x, int y) {
-        const int depth = y - kStripSurface, wander = depth < 18 ? 0 : static_cast<int>(ragged(y) * 16);
-        int start = 0;
-        for (const int cut : {kStripOverlap, kLastPiece, kLayerWidth})
-            if (x + wander >= cut) start = cut;
-        return GroundAt(x - start + 3 * kTuftWidth, depth, kSeed);
-    });
-    strip.Fill(Box(0, kStripSurface - 1, kLayerWidth, 1), kTurf[1]);
-    Furnish(strip, kStripSurface, kStripOverlap + 8, kLastPiece - 8, kSeed);
-    return strip;
+    return Ground(true);
+}
+Canvas GroundStripWithoutPath() {
+    return Ground(false);
 }
 
 }  // namespace art::country

@@ -23,7 +23,7 @@ Canvas Row() {
               {2.2, 1.5, 0.4, 0.4, 0.1});
     for (const Point apple : Points{{183, 22}, {196, 12}, {214, 14}, {226, 27}, {222, 38}, {188, 39}})
         Bevel(view, Disc(apple, 1.8), {0x9c2a3c, 0xe8483c, 0xff9070});
-    view.Draw(GroundStrip(), 0, 28);
+    view.Draw(GroundStripWithoutPath(), 0, 28);
     return WorldRow(view, 3, "APPLE HILLS", {0x2f7d46, 0x7ccb4e, 0xb4ea5c, 0xf6ffd0});
 }
 
