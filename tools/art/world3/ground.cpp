@@ -187,10 +187,10 @@ Color PathAt(int x, int y) {
     const int along = x - PieceStart(x) + 3 * kTuftWidth;
     const int fringe = kPathBack - FarTuft(along);
     if (y < fringe) return kClear;
-    if (y == fringe) return along % kTuftWidth < 3 ? kTurf[2] : kTurf[1];
     // 0 on the far side, 1 at the walking edge.
-    const double near = (y - kPathBack) / double(kStripSurface - 1 - kPathBack);
-    const Ramp path{kTurf[0], kTurf[1], kTurf[2], kTurf[3]};
+    const double near = std::max(0.0, (y - kPathBack) / double(kStripSurface - 1 - kPathBack));
+    const Ramp path = Ramp{kTurf[0], kTurf[1], kTurf[2], kTurf[3]}.Toward(kHaze, near < 0.3 ? 0.14 : 0);
+    if (y == fringe) return path[along % kTuftWidth < 3 ? 2 : 1];
     const double light = 0.28 + 0.66 * near;
     // Blades of grass, each a lit tip over a shaded foot, longer and more often near the edge.
     const int length = near < 0.45 ? 2 : 3;
@@ -200,6 +200,22 @@ Color PathAt(int x, int y) {
         return path[shifted % length == 0 ? tone + 1 : tone - 1];
     }
     return path.Dithered(light, x, y, 0.35);
+}
+
+// Daisies dotted over the path, smaller and dimmer toward its far side, none where a tile may end.
+void DrawDaisies(Canvas& strip) {
+    Random random(kStripSeed + 1);
+    for (int x = kStripOverlap + 8; x < kLastPiece - 8; x += random.Int(9, 30)) {
+        const int y = random.Int(kPathBack + 2, kStripSurface - 3);
+        if (y < (kPathBack + kStripSurface) / 2) {
+            strip.Set(x, y, 0xc8ecff);
+            continue;
+        }
+        for (const Point petal : Points{{-1, 0}, {1, 0}, {0, -1}})
+            strip.Set(x + petal.x, y + petal.y, 0xffffff);
+        strip.Set(x, y, 0xf0a040);
+        strip.Set(x, y + 1, kTurf[1]);
+    }
 }
 
 // Each cut between pieces of the soil wanders a little to the left, so no straight line shows in it.
@@ -212,7 +228,10 @@ Canvas Ground(bool with_path) {
         const int depth = y - kStripSurface, wander = depth < 18 ? 0 : static_cast<int>(ragged(y) * 16);
         return GroundAt(x - PieceStart(x + wander) + 3 * kTuftWidth, depth, kStripSeed);
     });
-    if (!with_path) strip.Fill(Box(0, kStripSurface - 1, kLayerWidth, 1), kTurf[1]);
+    if (with_path)
+        DrawDaisies(strip);
+    else
+        strip.Fill(Box(0, kStripSurface - 1, kLayerWidth, 1), kTurf[1]);
     Furnish(strip, kStripSurface, kStripOverlap + 8, kLastPiece - 8, kStripSeed);
     return strip;
 }
