@@ -202,7 +202,7 @@ Color PathAt(int x, int y) {
     return path.Dithered(light, x, y, 0.35);
 }
 
-// Daisies dotted over the path, smaller and dimmer toward its far side, none where a tile may end.
+// Daisies dotted over the path, smaller and hazier toward its far side, none where a tile may end.
 void DrawDaisies(Canvas& strip) {
     Random random(kStripSeed + 1);
     for (int x = kStripOverlap + 8; x < kLastPiece - 8; x += random.Int(9, 30)) {
