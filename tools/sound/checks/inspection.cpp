@@ -1,9 +1,14 @@
 #include "checks/inspection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <stdexcept>
+#include <utility>
 
+#include "checks/playback.h"
 #include "checks/report.h"
 #include "effects/effect.h"
 
@@ -12,6 +17,8 @@ namespace {
 
 // The limits. Levels are in dBFS, differences of level in dB.
 constexpr double kHighestPeak = -1;
+constexpr double kQuietestMusic = -21;
+constexpr double kLoudestMusic = -17;
 constexpr double kHighestEdge = -54;
 constexpr double kWidestMusicSpread = 2;
 constexpr double kLeastLeadOverCoins = 3;
@@ -30,9 +37,14 @@ constexpr double kGapLevel = -60;
 // The step across a loop's seam is judged against the steps this near to it.
 constexpr Seconds kSeamSurroundings = 1ms;
 
-// The thickest shower of coins.
+// The thickest shower of coins. The hero may take a whole column of them in one step, but the mixer
+// starts no more than its voices.
 constexpr int kShowerCoins = 60;
 constexpr Seconds kShowerTime = 2s;
+constexpr int kColumnCoins = kVoicesPerEffect;
+
+// After a jump into the shower, a shot or a death.
+constexpr Seconds kEffectAfterJump = 500ms;
 
 double Milliseconds(Seconds time) {
     return time / 1ms;
@@ -57,6 +69,55 @@ double EffectLevel(const Samples& samples) {
     return Decibels(LoudestRms(samples, kEffectWindow));
 }
 
+// The octaves in which an effect is weighed against the music, by their centres in hertz.
+constexpr std::array kOctaves = {125.0, 250.0, 500.0, 1000.0, 2000.0, 4000.0, 8000.0};
+
+// The part of a sound within an octave: two band-passes, so that a loud bass leaks little into a high
+// octave.
+Samples Octave(const Samples& samples, double centre) {
+    const double angle = 2 * std::numbers::pi * centre / kSampleRate;
+    const double alpha = std::sin(angle) / (2 * std::numbers::sqrt2);
+    const double b0 = alpha / (1 + alpha);
+    const double a1 = -2 * std::cos(angle) / (1 + alpha);
+    const double a2 = (1 - alpha) / (1 + alpha);
+    Samples band = samples;
+    for (int pass = 0; pass < 2; ++pass) {
+        double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
+        for (float& sample : band) {
+            const double out = b0 * (sample - in2) - a1 * out1 - a2 * out2;
+            in2 = std::exchange(in1, sample);
+            out2 = std::exchange(out1, out);
+            sample = static_cast<float>(out);
+        }
+    }
+    return band;
+}
+
+// The RMS of the loudest piece in each octave.
+std::vector<double> MusicInOctaves(const std::vector<SoundFile>& music) {
+    std::vector<double> levels;
+    for (const double centre : kOctaves) {
+        double loudest = 0;
+        for (const SoundFile& piece : music) {
+            Audio band;
+            for (const Samples& side : piece.decoded) band.push_back(Octave(side, centre));
+            loudest = std::max(loudest, Rms(band));
+        }
+        levels.push_back(Decibels(loudest));
+    }
+    return levels;
+}
+
+// How far an effect's loudest 50 ms rises over the music in the octave where it rises furthest. Music
+// hides a sound only where it is as loud as the sound.
+double OverMusic(const Samples& effect, const std::vector<double>& music) {
+    double most = -std::numeric_limits<double>::infinity();
+    for (std::size_t octave = 0; octave < kOctaves.size(); ++octave) {
+        most = std::max(most, EffectLevel(Octave(effect, kOctaves[octave])) - music[octave]);
+    }
+    return most;
+}
+
 // How long a run of samples stays under a level.
 Seconds TimeUnder(auto first, auto last, double level) {
     const double amplitude = Amplitude(level);
@@ -64,7 +125,7 @@ Seconds TimeUnder(auto first, auto last, double level) {
     return Duration(static_cast<std::size_t>(loud - first));
 }
 
-void InspectEffect(const SoundFile& file, double musicLevel, Report& report) {
+void InspectEffect(const SoundFile& file, const std::vector<double>& musicInOctaves, Report& report) {
     const Samples& samples = file.decoded.front();
     const Seconds longest = file.name == "alert.wav" ? kLongestAlert : kLongestEffect;
     const Seconds onset = TimeUnder(samples.begin(), samples.end(), kOnsetLevel);
@@ -74,7 +135,8 @@ void InspectEffect(const SoundFile& file, double musicLevel, Report& report) {
         {
             {.heading = "seconds", .value = Length(file).count(), .most = longest.count()},
             PeakFigure(file),
-            {.heading = "level dB", .value = EffectLevel(samples), .least = musicLevel},
+            {.heading = "level dB", .value = EffectLevel(samples)},
+            {.heading = "in octave", .value = OverMusic(samples, musicInOctaves), .least = 0},
             {.heading = "edge dB", .value = Decibels(edge), .most = kHighestEdge},
             {.heading = "onset ms", .value = Milliseconds(onset), .most = Milliseconds(kLatestOnset)},
             DriftFigure(file),
@@ -107,7 +169,7 @@ void InspectPiece(const SoundFile& file, Report& report) {
         {
             {"seconds", Length(file).count(), kShortestPiece.count(), kLongestPiece.count()},
             PeakFigure(file),
-            {.heading = "RMS dB", .value = Decibels(Rms(file.decoded))},
+            {"RMS dB", Decibels(Rms(file.decoded)), kQuietestMusic, kLoudestMusic},
             {.heading = "seam jump", .value = jump, .most = 1},
             {.heading = "gap ms", .value = Milliseconds(gap), .most = Milliseconds(kLongestSeamGap)},
             DriftFigure(file),
@@ -120,23 +182,59 @@ const Samples& Find(const std::vector<SoundFile>& effects, const std::string& na
     return file->decoded.front();
 }
 
-// A jump, a shot or a death must stand out of a shower of coins, and must not clip even if its peak, the
-// shower's and the music's all fall on one sample.
-void InspectShower(const std::vector<SoundFile>& effects, double musicPeak, Report& report) {
-    Samples shower;
-    for (int coin = 0; coin < kShowerCoins; ++coin) {
-        MixInto(shower, Find(effects, "coin.mp3"), SampleCount(kShowerTime * coin / kShowerCoins));
+// The thickest shower of coins, as the game asks for it: one after another, or in columns that the hero
+// runs through in one step.
+std::vector<Cue> Shower(const Samples& coin, int column) {
+    std::vector<Cue> cues;
+    for (int i = 0; i < kShowerCoins; ++i)
+        cues.push_back({&coin, kShowerTime * (i / column * column) / kShowerCoins});
+    return cues;
+}
+
+// The loudest that the coins, a jump and `effect` (which may be the jump itself) make together in any
+// piece, through the game's mixer. The jump may fall on any buffer while a column of coins sounds; any
+// other effect falls on any such buffer later, once the jump has sounded.
+double PileUp(const Samples& coin, const Samples& jump, const Samples& effect,
+              const std::vector<Backing>& music) {
+    double peak = 0;
+    for (const int column : {1, kColumnCoins}) {
+        for (std::size_t buffer = 0; Duration(buffer * kMixerBuffer) < kShowerTime * column / kShowerCoins;
+             ++buffer) {
+            const Seconds at = Duration(buffer * kMixerBuffer);
+            std::vector<Cue> cues = Shower(coin, column);
+            if (&effect == &jump) {
+                cues.push_back({&jump, at});
+            } else {
+                cues.push_back({&jump, 0s});
+                cues.push_back({&effect, kEffectAfterJump + at});
+            }
+            std::ranges::stable_sort(cues, {}, &Cue::at);
+            const Samples scene = Play(cues);
+            for (const Backing& piece : music) peak = piece.PeakWith(scene, peak);
+        }
     }
+    return peak;
+}
+
+// A jump, a shot or a death must stand out of a run of coins, and must not clip with a jump, the thickest
+// shower and the music.
+void InspectShower(const std::vector<SoundFile>& effects, const std::vector<SoundFile>& music,
+                   Report& report) {
+    const Samples& coin = Find(effects, "coin.mp3");
+    const Samples& jump = Find(effects, "jump.wav");
+    const double runLevel = EffectLevel(Play(Shower(coin, 1)));
+    std::vector<Backing> backings;
+    for (const SoundFile& piece : music) backings.emplace_back(piece.decoded);
     for (const char* name : {"jump.wav", "shotgun.mp3", "impact.mp3", "explosion.wav"}) {
         const Samples& effect = Find(effects, name);
-        report.AddRow(name, {
-                                {.heading = "over coins",
-                                 .value = EffectLevel(effect) - EffectLevel(shower),
-                                 .least = kLeastLeadOverCoins},
-                                {.heading = "pile-up dB",
-                                 .value = Decibels(musicPeak + Peak(shower) + Peak(effect)),
-                                 .most = 0},
-                            });
+        report.AddRow(
+            name,
+            {
+                {.heading = "over coins",
+                 .value = EffectLevel(effect) - runLevel,
+                 .least = kLeastLeadOverCoins},
+                {.heading = "pile-up dB", .value = Decibels(PileUp(coin, jump, effect, backings)), .most = 0},
+            });
     }
 }
 
@@ -151,15 +249,14 @@ double Megabytes(const std::vector<SoundFile>& files) {
 bool Inspect(const std::vector<SoundFile>& effects, const std::vector<SoundFile>& music, std::ostream& out) {
     Report report(out);
     std::vector<double> levels;
-    double musicPeak = 0;
     for (const SoundFile& piece : music) {
         InspectPiece(piece, report);
         levels.push_back(Decibels(Rms(piece.decoded)));
-        musicPeak = std::max(musicPeak, Peak(piece.decoded));
     }
     const auto [quietest, loudest] = std::ranges::minmax(levels);
-    for (const SoundFile& effect : effects) InspectEffect(effect, loudest, report);
-    InspectShower(effects, musicPeak, report);
+    const std::vector<double> musicInOctaves = MusicInOctaves(music);
+    for (const SoundFile& effect : effects) InspectEffect(effect, musicInOctaves, report);
+    InspectShower(effects, music, report);
     report.AddRow(
         "all files",
         {

@@ -101,11 +101,11 @@ Effect Battery() {
 }
 
 // A round little drop of glass. It is soft, and so short that thirty coins a second keep only four
-// voices busy.
+// voices busy. A column of coins, taken in one step, starts four at once and is four times as loud.
 Effect Coin() {
     const Patch drop = {.ratio = 2, .index = {0.6, 0.1, 30ms}, .envelope = {2ms, 38ms, 0, 35ms}};
     return {"coin.mp3",
-            -23.6,
+            -28.5,
             {{.notes = {"D6"}, .hold = 8ms, .patch = drop},
              {.notes = {"A6"}, .start = 26ms, .hold = 66ms, .patch = drop}}};
 }

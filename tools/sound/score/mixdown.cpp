@@ -11,9 +11,10 @@
 namespace orvik::sound {
 namespace {
 
-// In dBFS. The game adds its effects on top, so the music leaves them most of the range.
-constexpr double kMusicRms = -24;
-constexpr double kMusicCeiling = -11;
+// In dBFS. The game adds its effects on top, so the limiter holds the loudest drums down, and the music
+// leaves the effects most of the range.
+constexpr double kMusicRms = -19;
+constexpr double kMusicCeiling = -9.5;
 
 // An instrument's level is that of its loudest stretch of this length.
 constexpr Seconds kLevelWindow = 400ms;
