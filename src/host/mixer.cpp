@@ -28,19 +28,29 @@ bool OpenDevice() {
     return Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, 2, Mixer::kBufferFrames, nullptr, 0) == 0;
 }
 
+// Runs on the audio thread, with the device locked, once a buffer is mixed.
+void CountBuffer(void* mixed, Uint8* /*stream*/, int /*length*/) {
+    ++*static_cast<std::atomic<std::uint64_t>*>(mixed);
+}
+
 }  // namespace
 
 Mixer::Mixer(std::filesystem::path assets, Console& console)
     : assets_(std::move(assets)), console_(console), open_(OpenDevice()) {
-    if (open_)
+    if (open_) {
         Mix_AllocateChannels(kChannels);
-    else
+        Mix_SetPostMix(CountBuffer, mixed_.get());
+    } else {
         console_.Print(std::string("Playing without sound: ") + Mix_GetError());
+    }
 }
 
 Mixer::~Mixer() {
     loaded_.clear();
-    if (open_) Mix_CloseAudio();
+    if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+    }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -64,9 +74,17 @@ Sound Mixer::Keep(std::string_view file, Loaded loaded) {
     return static_cast<Sound>(loaded_.size() - 1);
 }
 
+// A voice starts with the first buffer mixed after it. The count is read once more after the start: had
+// the audio thread finished a buffer meanwhile, the voice might start on the later one, and the later count
+// keeps a second voice from joining it there. So two voices never start together; at worst, one that would
+// start a buffer after the other is left out.
 void Mixer::Play(Sound effect, std::optional<Milliseconds> limit) {
-    if (!Get(effect).effect || std::ssize(ChannelsPlaying(effect)) >= kVoicesPerEffect) return;
-    Mix_PlayChannelTimed(-1, Get(effect).effect.get(), 0, limit ? static_cast<int>(limit->count()) : -1);
+    Loaded& loaded = loaded_.at(static_cast<std::size_t>(effect));
+    if (!loaded.effect || loaded.started_after == *mixed_ ||
+        std::ssize(ChannelsPlaying(effect)) >= kVoicesPerEffect)
+        return;
+    if (Mix_PlayChannelTimed(-1, loaded.effect.get(), 0, limit ? static_cast<int>(limit->count()) : -1) >= 0)
+        loaded.started_after = *mixed_;
 }
 
 void Mixer::PlayLooped(Sound stream) {
@@ -78,6 +96,7 @@ void Mixer::PlayLooped(Sound stream) {
 void Mixer::Stop(Sound sound) {
     if (sound == streaming_) Mix_HaltMusic();
     for (const int channel : ChannelsPlaying(sound)) Mix_HaltChannel(channel);
+    loaded_.at(static_cast<std::size_t>(sound)).started_after.reset();
 }
 
 void Mixer::SetPaused(bool paused) {

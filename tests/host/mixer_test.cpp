@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "host/folder_files.h"
 #include "host/folders.h"
 #include "support/recorders.h"
@@ -31,17 +34,50 @@ protected:
         mixer.Stop(stream);
     }
 
+    // Waits for the sound card to take a buffer more than it has now. The limit only ends a failed test.
+    static void NextBuffer(const Mixer& mixer) {
+        const std::uint64_t now = mixer.BuffersMixed();
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        while (mixer.BuffersMixed() == now) {
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "the sound card takes no buffers";
+            std::this_thread::yield();
+        }
+    }
+
     RecordedConsole console{false};
 };
 
 TEST_F(Sounds, AShowerOfOneEffectLeavesRoomForAnotherAndStopsAsOne) {
     Mixer mixer = Open("dummy");
     const Sound coin = LongEffect(mixer), jump = LongEffect(mixer);
-    for (int count = 0; count < 60; ++count) mixer.Play(coin, {});
+    for (int count = 0; count < 60; ++count) {
+        mixer.Play(coin, {});
+        NextBuffer(mixer);
+    }
     mixer.Play(jump, {});
     EXPECT_EQ(Mix_Playing(-1), Mixer::kVoicesPerEffect + 1);
     mixer.Stop(coin);
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// Four coins taken in one step would start together, and only be one coin four times as loud.
+TEST_F(Sounds, AnEffectAskedForAgainBeforeTheNextBufferStartsOnceAndAfterItAgain) {
+    Mixer mixer = Open("dummy");
+    const Sound coin = LongEffect(mixer), jump = LongEffect(mixer);
+    const std::uint64_t before = mixer.BuffersMixed();
+    for (int count = 0; count < 4; ++count) mixer.Play(coin, {});
+    mixer.Play(jump, {});
+    // The sound card may have taken a buffer meanwhile, and the next coin have started on the next one.
+    EXPECT_LE(Mix_Playing(-1), 2 + static_cast<int>(mixer.BuffersMixed() - before));
+    const int column = Mix_Playing(-1);
+
+    NextBuffer(mixer);
+    mixer.Play(coin, {});
+    EXPECT_EQ(Mix_Playing(-1), column + 1);
+
+    mixer.Stop(coin);
+    mixer.Play(coin, {});
+    EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 TEST_F(Sounds, PausingHoldsEffectsAndMusicAndOnlyItsOwnStopEndsAStream) {
