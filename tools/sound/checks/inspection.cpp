@@ -21,7 +21,9 @@ constexpr double kQuietestMusic = -21;
 constexpr double kLoudestMusic = -17;
 constexpr double kHighestEdge = -54;
 constexpr double kWidestMusicSpread = 2;
+constexpr double kLeastOverMusic = 3;
 constexpr double kLeastLeadOverCoins = 3;
+constexpr double kHighestPileUp = -0.5;  // room for what the pile-up leaves out
 constexpr double kMostMegabytes = 6;
 constexpr Seconds kLatestOnset = 6ms;
 constexpr Seconds kLongestSeamGap = 1ms;
@@ -38,7 +40,7 @@ constexpr double kGapLevel = -60;
 constexpr Seconds kSeamSurroundings = 1ms;
 
 // The thickest shower of coins. The hero may take a whole column of them in one step, but the mixer
-// starts no more than its voices.
+// starts them as one.
 constexpr int kShowerCoins = 60;
 constexpr Seconds kShowerTime = 2s;
 constexpr int kColumnCoins = kVoicesPerEffect;
@@ -136,7 +138,7 @@ void InspectEffect(const SoundFile& file, const std::vector<double>& musicInOcta
             {.heading = "seconds", .value = Length(file).count(), .most = longest.count()},
             PeakFigure(file),
             {.heading = "level dB", .value = EffectLevel(samples)},
-            {.heading = "in octave", .value = OverMusic(samples, musicInOctaves), .least = 0},
+            {.heading = "in octave", .value = OverMusic(samples, musicInOctaves), .least = kLeastOverMusic},
             {.heading = "edge dB", .value = Decibels(edge), .most = kHighestEdge},
             {.heading = "onset ms", .value = Milliseconds(onset), .most = Milliseconds(kLatestOnset)},
             DriftFigure(file),
@@ -193,10 +195,16 @@ std::vector<Cue> Shower(const Samples& coin, int column) {
 
 // The loudest that the coins, a jump and `effect` (which may be the jump itself) make together in any
 // piece, through the game's mixer. The jump may fall on any buffer while a column of coins sounds; any
-// other effect falls on any such buffer later, once the jump has sounded.
+// other effect falls on any such buffer later, once the jump has sounded, or on the very buffer of the
+// jump.
 double PileUp(const Samples& coin, const Samples& jump, const Samples& effect,
               const std::vector<Backing>& music) {
     double peak = 0;
+    const auto mix = [&](std::vector<Cue> cues) {
+        std::ranges::stable_sort(cues, {}, &Cue::at);
+        const Samples scene = Play(cues);
+        for (const Backing& piece : music) peak = piece.PeakWith(scene, peak);
+    };
     for (const int column : {1, kColumnCoins}) {
         for (std::size_t buffer = 0; Duration(buffer * kMixerBuffer) < kShowerTime * column / kShowerCoins;
              ++buffer) {
@@ -204,13 +212,16 @@ double PileUp(const Samples& coin, const Samples& jump, const Samples& effect,
             std::vector<Cue> cues = Shower(coin, column);
             if (&effect == &jump) {
                 cues.push_back({&jump, at});
-            } else {
-                cues.push_back({&jump, 0s});
-                cues.push_back({&effect, kEffectAfterJump + at});
+                mix(cues);
+                continue;
             }
-            std::ranges::stable_sort(cues, {}, &Cue::at);
-            const Samples scene = Play(cues);
-            for (const Backing& piece : music) peak = piece.PeakWith(scene, peak);
+            std::vector<Cue> later = cues;
+            later.push_back({&jump, 0s});
+            later.push_back({&effect, kEffectAfterJump + at});
+            mix(later);
+            cues.push_back({&jump, at});
+            cues.push_back({&effect, at});
+            mix(cues);
         }
     }
     return peak;
@@ -227,14 +238,14 @@ void InspectShower(const std::vector<SoundFile>& effects, const std::vector<Soun
     for (const SoundFile& piece : music) backings.emplace_back(piece.decoded);
     for (const char* name : {"jump.wav", "shotgun.mp3", "impact.mp3", "explosion.wav"}) {
         const Samples& effect = Find(effects, name);
-        report.AddRow(
-            name,
-            {
-                {.heading = "over coins",
-                 .value = EffectLevel(effect) - runLevel,
-                 .least = kLeastLeadOverCoins},
-                {.heading = "pile-up dB", .value = Decibels(PileUp(coin, jump, effect, backings)), .most = 0},
-            });
+        report.AddRow(name, {
+                                {.heading = "over coins",
+                                 .value = EffectLevel(effect) - runLevel,
+                                 .least = kLeastLeadOverCoins},
+                                {.heading = "pile-up dB",
+                                 .value = Decibels(PileUp(coin, jump, effect, backings)),
+                                 .most = kHighestPileUp},
+                            });
     }
 }
 

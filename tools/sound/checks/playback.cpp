@@ -12,8 +12,11 @@ Samples Play(const std::vector<Cue>& cues) {
     for (const Cue& cue : cues) {
         const std::size_t start = (SampleCount(cue.at) + kMixerBuffer - 1) / kMixerBuffer * kMixerBuffer;
         std::vector<std::size_t>& voices = ends[cue.effect];
+        // A second voice from the start of the same buffer would only make the first one louder.
+        const bool started = std::ranges::any_of(
+            voices, [start, &cue](std::size_t end) { return end - cue.effect->size() == start; });
         std::erase_if(voices, [start](std::size_t end) { return end <= start; });
-        if (std::ssize(voices) >= kVoicesPerEffect) continue;
+        if (started || std::ssize(voices) >= kVoicesPerEffect) continue;
         voices.push_back(start + cue.effect->size());
         MixInto(mix, *cue.effect, start);
     }

@@ -7,7 +7,7 @@
 namespace orvik::sound {
 
 // The game's mixer starts an effect at the start of its next buffer, and refuses to start one of which
-// this many voices are still sounding.
+// this many voices are still sounding, or a voice of it has just been started on that buffer.
 constexpr std::size_t kMixerBuffer = 512;
 constexpr int kVoicesPerEffect = 4;
 

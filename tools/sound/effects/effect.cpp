@@ -6,8 +6,8 @@
 namespace orvik::sound {
 namespace {
 
-// In dBFS: what is left above the music and a shower of coins.
-constexpr double kEffectCeiling = -9;
+// In dBFS: what the music, a shower of coins and a jump leave to an effect that sounds with them.
+constexpr double kEffectCeiling = -10.5;
 
 // MP3 smears a sharp attack a little way back in time; without room for that, the file would click.
 constexpr Seconds kLeadIn = 4ms;

@@ -84,7 +84,7 @@ Effect Jump() {
                           .bend = {-15, 2, 60ms},
                           .filter = {Pass::Low, {1200, 3200, 50ms}, 1.3},
                           .envelope = {3ms, 130ms, 0, 70ms}};
-    return {"jump.wav", -17, {{.notes = {"D5"}, .hold = 120ms, .patch = spring}, Snap(0ms, 900, 9ms, 0.3)}};
+    return {"jump.wav", -18, {{.notes = {"D5"}, .hold = 120ms, .patch = spring}, Snap(0ms, 900, 9ms, 0.3)}};
 }
 
 // A charge running up a chord, and a spark on top.
@@ -101,11 +101,11 @@ Effect Battery() {
 }
 
 // A round little drop of glass. It is soft, and so short that thirty coins a second keep only four
-// voices busy. A column of coins, taken in one step, starts four at once and is four times as loud.
+// voices busy. A column of coins taken in one step rings as one coin: the game's mixer starts it once.
 Effect Coin() {
     const Patch drop = {.ratio = 2, .index = {0.6, 0.1, 30ms}, .envelope = {2ms, 38ms, 0, 35ms}};
     return {"coin.mp3",
-            -28.5,
+            -25,
             {{.notes = {"D6"}, .hold = 8ms, .patch = drop},
              {.notes = {"A6"}, .start = 26ms, .hold = 66ms, .patch = drop}}};
 }
@@ -184,7 +184,7 @@ Effect Impact() {
                         .envelope = {15ms, 330ms, 0, 250ms},
                         .gain = 0.45};
     return {"impact.mp3",
-            -13.5,
+            -17.5,
             {Thump(0ms, "D2", 85ms, 0.9),
              Blast("A4", {3800, 600, 70ms}, 60ms),
              {.notes = {"D5"}, .start = 90ms, .hold = 450ms, .patch = daze}}};
