@@ -10,10 +10,10 @@ constexpr int kWidth = 1136, kHeight = 640;
 // Seven half-transparent pictures of the screen's size, copied onto it by SDL's software renderer.
 class SevenCopies {
 public:
-    SevenCopies()
-        : screen_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)),
+    SevenCopies(int width, int height)
+        : screen_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
           renderer_(SDL_CreateSoftwareRenderer(screen_.get())) {
-        const SdlPtr<SDL_Surface> picture = MakeSurface(kWidth, kHeight);
+        const SdlPtr<SDL_Surface> picture = MakeSurface(width, height);
         SDL_FillRect(picture.get(), nullptr, 0x80406080);
         texture_.reset(SDL_CreateTextureFromSurface(renderer_.get(), picture.get()));
         SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
@@ -31,10 +31,10 @@ private:
     SdlPtr<SDL_Texture> texture_;
 };
 
-// The frames of a run, on the software renderer.
-void DrawWorld(benchmark::State& state, const char* scene) {
-    Harness game({.scene = scene, .screen = {kWidth, kHeight}});
-    SevenCopies copies;
+// The frames of a run, on the software renderer, in a screen of this width and of the phone's shape.
+void DrawWorld(benchmark::State& state, const char* scene, int width, int height) {
+    Harness game({.scene = scene, .screen = {1.0 * width, 1.0 * height}});
+    SevenCopies copies(width, height);
     Stopwatch world, bare;
     for (auto _ : state) {
         game.Step();
@@ -43,11 +43,21 @@ void DrawWorld(benchmark::State& state, const char* scene) {
     }
     Compare(state, world, bare);
 }
-BENCHMARK_CAPTURE(DrawWorld, 1, "game")->Iterations(110)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 2, "game2")->Iterations(110)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 3, "game3")->Iterations(110)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 4, "game4")->Iterations(110)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 5, "game5")->Iterations(110)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 1 / 1136, "game", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 2 / 1136, "game2", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 3 / 1136, "game3", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 4 / 1136, "game4", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 5 / 1136, "game5", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 1 / 1920, "game", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 2 / 1920, "game2", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 3 / 1920, "game3", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 4 / 1920, "game4", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 5 / 1920, "game5", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 1 / 3840, "game", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 2 / 3840, "game2", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 3 / 3840, "game3", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 4 / 3840, "game4", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, 5 / 3840, "game5", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Building a scene and loading the pictures of its first frame, for the scene where that takes longest.
 void BuildHeaviestScene(benchmark::State& state) {
