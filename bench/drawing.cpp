@@ -43,21 +43,22 @@ void DrawWorld(benchmark::State& state, const char* scene, int width, int height
     }
     Compare(state, world, bare);
 }
-BENCHMARK_CAPTURE(DrawWorld, 1 / 1136, "game", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 2 / 1136, "game2", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 3 / 1136, "game3", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 4 / 1136, "game4", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 5 / 1136, "game5", 1136, 640)->Iterations(110)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 1 / 1920, "game", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 2 / 1920, "game2", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 3 / 1920, "game3", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 4 / 1920, "game4", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 5 / 1920, "game5", 1920, 1080)->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 1 / 3840, "game", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 2 / 3840, "game2", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 3 / 3840, "game3", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 4 / 3840, "game4", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawWorld, 5 / 3840, "game5", 3840, 2160)->Iterations(20)->Unit(benchmark::kMillisecond);
+// Named DrawWorld/WORLD/WIDTH.
+const bool kDrawWorldRegistered = [] {
+    struct Screen {
+        int width, height, iterations;
+    };
+    for (const auto [width, height, iterations] :
+         {Screen{1136, 640, 110}, {1920, 1080, 60}, {3840, 2160, 20}})
+        for (const auto& [world, scene] :
+             {std::pair{1, "game"}, {2, "game2"}, {3, "game3"}, {4, "game4"}, {5, "game5"}})
+            benchmark::RegisterBenchmark(
+                ("DrawWorld/" + std::to_string(world) + "/" + std::to_string(width)).c_str(),
+                [=](benchmark::State& state) { DrawWorld(state, scene, width, height); })
+                ->Iterations(iterations)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 // Building a scene and loading the pictures of its first frame, for the scene where that takes longest.
 void BuildHeaviestScene(benchmark::State& state) {
