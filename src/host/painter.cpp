@@ -17,14 +17,6 @@ int Round(double value) {
     return static_cast<int>(std::floor(std::clamp(value, -kFarOffScreen, kFarOffScreen) + 0.5));
 }
 
-int FloorDivide(int value, int by) {
-    return value / by - (value % by < 0);
-}
-
-int CeilDivide(int value, int by) {
-    return -FloorDivide(-value, by);
-}
-
 SDL_Rect FromEdges(int left, int top, int right, int bottom) {
     return {left, top, right - left, bottom - top};
 }
@@ -44,25 +36,38 @@ SDL_Color ColorOf(const Quad& quad) {
 }  // namespace
 
 SDL_Rect Painter::Grid::ToScreen(const SDL_Rect& area) const {
-    return {origin.x + area.x * block.x, origin.y + area.y * block.y, area.w * block.x, area.h * block.y};
+    return FromEdges(x.Edge(area.x), y.Edge(area.y), x.Edge(area.x + area.w), y.Edge(area.y + area.h));
 }
 
 SDL_Rect Painter::Grid::Touching(const SDL_Rect& on_screen) const {
-    const int x = on_screen.x - origin.x, y = on_screen.y - origin.y;
-    return FromEdges(FloorDivide(x, block.x), FloorDivide(y, block.y), CeilDivide(x + on_screen.w, block.x),
-                     CeilDivide(y + on_screen.h, block.y));
+    return FromEdges(x.LastEdgeUpTo(on_screen.x), y.LastEdgeUpTo(on_screen.y),
+                     x.FirstEdgeFrom(on_screen.x + on_screen.w), y.FirstEdgeFrom(on_screen.y + on_screen.h));
 }
 
 SDL_Rect Painter::Grid::Within(const SDL_Rect& on_screen) const {
-    const int x = on_screen.x - origin.x, y = on_screen.y - origin.y;
-    return FromEdges(CeilDivide(x, block.x), CeilDivide(y, block.y), FloorDivide(x + on_screen.w, block.x),
-                     FloorDivide(y + on_screen.h, block.y));
+    return FromEdges(x.FirstEdgeFrom(on_screen.x), y.FirstEdgeFrom(on_screen.y),
+                     x.LastEdgeUpTo(on_screen.x + on_screen.w), y.LastEdgeUpTo(on_screen.y + on_screen.h));
 }
 
 void Painter::Paint(const DrawList& list, const StageMetrics& stage, int zoom) {
+    memory_.reset();
+    Plan(list, stage, zoom, {0, 0});
+    for (const Stroke& stroke : strokes_ | std::views::reverse) Execute(stroke);
+}
+
+void Painter::Paint(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner,
+                    const PixelView& onto) {
+    memory_ = onto;
+    Plan(list, stage, zoom, corner);
+    screen_ = Overlap(screen_, {0, 0, onto.width, onto.height});
+    for (const Stroke& stroke : strokes_ | std::views::reverse) ExecuteInMemory(stroke);
+}
+
+void Painter::Plan(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner) {
     origin_ = stage.Origin();
     zoom_ = zoom;
-    screen_ = {0, 0, Round(stage.AW * zoom), Round(stage.AH * zoom)};
+    corner_ = corner;
+    screen_ = {corner.x, corner.y, Round(stage.AW * zoom), Round(stage.AH * zoom)};
     strokes_.clear();
     covers_.clear();
     for (const Quad& quad : list | std::views::reverse) {
@@ -73,7 +78,6 @@ void Painter::Paint(const DrawList& list, const StageMetrics& stage, int zoom) {
             case Quad::Fill::Glyph: PlanGlyph(quad); break;
         }
     }
-    for (const Stroke& stroke : strokes_ | std::views::reverse) Execute(stroke);
 }
 
 // Size and corner are rounded apart, so that a moving picture keeps its size.
@@ -81,56 +85,76 @@ SDL_Rect Painter::ScreenArea(const Quad& quad) const {
     const double width = quad.size.width * std::abs(quad.place.scale.x) * zoom_;
     const double height = quad.size.height * std::abs(quad.place.scale.y) * zoom_;
     const Vec2 centre = (quad.place.at - origin_) * zoom_;
-    return {Round(centre.x - width / 2), Round(centre.y - height / 2), Round(width), Round(height)};
+    return {corner_.x + Round(centre.x - width / 2), corner_.y + Round(centre.y - height / 2), Round(width),
+            Round(height)};
+}
+
+// Every edge is rounded by itself, so that pictures laid side by side meet without a seam at any zoom. At
+// a whole number of pixels to the texel this is the same as rounding the corner and the size apart.
+Painter::Grid Painter::GridOf(const Quad& quad, const SDL_Rect& from) const {
+    const double width = quad.size.width * std::abs(quad.place.scale.x) * zoom_;
+    const double height = quad.size.height * std::abs(quad.place.scale.y) * zoom_;
+    const Vec2 centre = (quad.place.at - origin_) * zoom_;
+    const double step_x = width / from.w, step_y = height / from.h;
+    return {{corner_.x + centre.x - width / 2 - from.x * step_x, step_x},
+            {corner_.y + centre.y - height / 2 - from.y * step_y, step_y}};
 }
 
 void Painter::PlanFill(const Quad& quad) {
     if (quad.place.rotation == 0) {
         const Stroke fill{
             .from = Overlap(ScreenArea(quad), screen_), .color = ColorOf(quad), .blended = quad.alpha < 1};
-        return PlanUncovered(fill, {{0, 0}, {1, 1}}, 0, covers_.size());
+        return PlanUncovered(fill, {}, 0, covers_.size());
     }
     // SDL can turn only textures.
-    if (!white_) {
+    if (memory_ && white_pixels_.Empty()) {
+        white_pixels_ = Pixels(1, 1);
+        *white_pixels_.Row(0) = 0xffffffff;
+    } else if (!memory_ && !white_) {
         const Uint32 pixel = 0xffffffff;
         white_.reset(SDL_CreateTexture(&renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
         SDL_UpdateTexture(white_.get(), nullptr, &pixel, sizeof pixel);
     }
-    PlanWhole(quad, white_.get(), {0, 0, 1, 1});
+    PlanWhole(quad, white_.get(), &white_pixels_, {0, 0, 1, 1}, false);
 }
 
 // A text that is being scaled stretches the glyphs of its own size.
 void Painter::PlanGlyph(const Quad& quad) {
     const GlyphSheet& glyphs = textures_.Glyphs(quad.file, std::max(1, Round(quad.size.height * zoom_)));
-    PlanWhole(quad, glyphs.pixels.get(), glyphs.AreaOf(quad.frame));
+    PlanWhole(quad, glyphs.pixels.get(), &glyphs.in_memory, glyphs.AreaOf(quad.frame), false);
 }
 
 void Painter::PlanPicture(const Quad& quad) {
     const Texture& texture = textures_.Picture(quad.file);
-    if (!texture.pixels) return;
+    if (texture.rows == 0) return;
     const int width = std::max(1, texture.width / quad.frames);
     const SDL_Rect frame{quad.frame * width, 0, width, texture.rows};
     const SDL_Rect area = ScreenArea(quad);
+    if (area.w <= 0 || area.h <= 0) return;
 
     const bool upright = quad.place.rotation == 0 && quad.place.scale.x > 0 && quad.place.scale.y > 0;
-    const bool whole_blocks = area.w > 0 && area.h > 0 && area.w % width == 0 && area.h % texture.height == 0;
+    // SDL draws a part of a picture just as it draws that part of the whole only at a whole number of pixels
+    // to the texel. In memory, every part is laid on the texels of the whole.
+    const bool whole_blocks = memory_ || (area.w % width == 0 && area.h % texture.height == 0);
     if (!upright || !whole_blocks || quad.size.width * quad.size.height < kWorthCutting) {
         const double row_height = quad.size.height / texture.height;
         Quad rows = quad;
         rows.size.height = texture.rows * row_height;
         rows.place.at = quad.place.ToParent(
             {0, texture.first_row * row_height + (rows.size.height - quad.size.height) / 2});
-        return PlanWhole(rows, texture.pixels.get(), frame);
+        return PlanWhole(rows, texture.pixels.get(), &texture.in_memory, frame, true);
     }
 
-    const SDL_Point block{area.w / width, area.h / texture.height};
-    const Grid grid{{area.x - frame.x * block.x, area.y + texture.first_row * block.y}, block};
+    const Grid grid = GridOf(quad, {frame.x, -texture.first_row, width, texture.height});
     const SDL_Rect shown = Overlap(frame, grid.Touching(screen_));
     if (SDL_RectEmpty(&shown)) return;
     const std::size_t covers_in_front = covers_.size();
     for (Patch patch : texture.patches) {
         patch.area.y -= texture.first_row;
         PlanUncovered({.texture = texture.pixels.get(),
+                       .pixels = &texture.in_memory,
+                       .x = grid.x,
+                       .y = grid.y,
                        .from = Overlap(patch.area, shown),
                        .color = ColorOf(quad),
                        .blended = !patch.opaque || quad.alpha < 1},
@@ -138,15 +162,22 @@ void Painter::PlanPicture(const Quad& quad) {
     }
 }
 
-void Painter::PlanWhole(const Quad& quad, SDL_Texture* texture, const SDL_Rect& from) {
-    const SDL_Rect to = ScreenArea(quad);
+void Painter::PlanWhole(const Quad& quad, SDL_Texture* texture, const Pixels* pixels, const SDL_Rect& from,
+                        bool on_texels) {
+    const SDL_Rect rounded = ScreenArea(quad);
+    if (SDL_RectEmpty(&rounded)) return;
+    const double step_x = 1.0 * rounded.w / from.w, step_y = 1.0 * rounded.h / from.h;
+    const Grid grid = memory_ && on_texels ? GridOf(quad, from)
+                                           : Grid{{rounded.x - from.x * step_x, step_x},
+                                                  {rounded.y - from.y * step_y, step_y}};
+    const SDL_Rect to = memory_ ? grid.ToScreen(from) : rounded;
     const int swing = quad.place.rotation == 0 ? 0 : std::max(to.w, to.h);
     const SDL_Rect reach{to.x - swing, to.y - swing, to.w + 2 * swing, to.h + 2 * swing};
     if (SDL_RectEmpty(&to) || !SDL_HasIntersection(&reach, &screen_)) return;
     const int flip =
         (quad.place.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.place.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    strokes_.push_back(
-        {texture, from, to, ColorOf(quad), true, quad.place.rotation, static_cast<SDL_RendererFlip>(flip)});
+    strokes_.push_back({texture, pixels, grid.x, grid.y, from, to, ColorOf(quad), true, quad.place.rotation,
+                        static_cast<SDL_RendererFlip>(flip)});
 }
 
 void Painter::PlanUncovered(Stroke stroke, const Grid& grid, std::size_t first_cover, std::size_t end_cover) {
@@ -185,6 +216,20 @@ void Painter::Execute(const Stroke& stroke) {
     SDL_SetTextureAlphaMod(stroke.texture, a);
     SDL_RenderCopyEx(&renderer_, stroke.texture, &stroke.from, &stroke.to, stroke.angle, nullptr,
                      stroke.flip);
+}
+
+void Painter::ExecuteInMemory(const Stroke& stroke) {
+    const auto [r, g, b, a] = stroke.color;
+    PixelStroke pixels{.source = stroke.pixels,
+                       .from = stroke.from,
+                       .x = stroke.x,
+                       .y = stroke.y,
+                       .mirror_x = (stroke.flip & SDL_FLIP_HORIZONTAL) != 0,
+                       .mirror_y = (stroke.flip & SDL_FLIP_VERTICAL) != 0,
+                       .degrees = stroke.angle,
+                       .tint = Uint32{a} << 24 | Uint32{r} << 16 | Uint32{g} << 8 | b,
+                       .blended = stroke.blended};
+    orvik::Paint(*memory_, screen_, pixels);
 }
 
 }  // namespace orvik

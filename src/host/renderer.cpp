@@ -24,17 +24,18 @@ Uint8 ToByte(double share) {
 Renderer::Renderer(SDL_Renderer& renderer, PictureFiles& pictures)
     : renderer_(renderer),
       accelerated_(IsAccelerated(renderer)),
-      textures_(renderer, pictures),
+      textures_(renderer, pictures, !accelerated_),
       painter_(renderer, textures_) {}
 
 void Renderer::Draw(const Engine& engine, const DrawList& overlay) {
     const StageMetrics& stage = engine.Stage();
     SDL_Point output{};
     SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
+    if (!accelerated_) return DrawInMemory(engine, overlay, output);
     const Viewport viewport(stage, output.x, output.y);
 
-    // Painting large and shrinking looks best; without a graphics card the nearest zoom has to do.
-    const double zoom = accelerated_ ? std::ceil(viewport.Scale() - 0.01) : std::round(viewport.Scale());
+    // Painting large and shrinking looks best.
+    const double zoom = std::ceil(viewport.Scale() - 0.01);
     zoom_ = std::clamp(static_cast<int>(zoom), 1, kLargestZoom);
     size_ = {static_cast<int>(std::lround(stage.AW * zoom_)),
              static_cast<int>(std::lround(stage.AH * zoom_))};
@@ -110,6 +111,92 @@ void Renderer::PaintTransition(const Engine& engine, SDL_Texture* target) {
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(picture, ToByte(opacity));
     if (area.w > 0) SDL_RenderCopy(&renderer_, picture, nullptr, &area);
+}
+
+void Renderer::DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_Point output) {
+    const StageMetrics& stage = engine.Stage();
+    const Viewport viewport(stage, output.x, output.y);
+    exact_zoom_ = viewport.Scale();
+    area_ = viewport.Area();
+
+    SDL_Point size{};
+    if (screen_pixels_) SDL_QueryTexture(screen_pixels_.get(), nullptr, nullptr, &size.x, &size.y);
+    if (size.x != output.x || size.y != output.y) {
+        screen_pixels_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888,
+                                               SDL_TEXTUREACCESS_STREAMING, output.x, output.y));
+        SDL_SetTextureBlendMode(screen_pixels_.get(), SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!screen_pixels_ || SDL_LockTexture(screen_pixels_.get(), nullptr, &pixels, &pitch) != 0) return;
+    const PixelView screen{static_cast<Uint32*>(pixels), output.x, output.y, pitch / 4};
+
+    if (engine.CurrentTransition()) {
+        textures_.DropBefore(engine.SceneSerial() - 1);
+        PaintTransitionInMemory(engine, screen);
+    } else {
+        std::fill_n(screen.pixels, screen.pitch * screen.height, 0xff000000);
+        if (engine.CurrentScene()) {
+            PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), screen);
+            textures_.DropBefore(engine.SceneSerial());
+        }
+    }
+    painter_.Paint(overlay, stage, exact_zoom_, {area_.x, area_.y}, screen);
+
+    SDL_UnlockTexture(screen_pixels_.get());
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    SDL_RenderCopy(&renderer_, screen_pixels_.get(), nullptr, nullptr);
+}
+
+void Renderer::PaintSceneInMemory(const Scene& scene, int serial, const PixelView& onto) {
+    list_.clear();
+    scene.Draw(list_);
+    textures_.UseFor(serial);
+    painter_.Paint(list_, scene.Stage(), exact_zoom_, {area_.x, area_.y}, onto);
+}
+
+void Renderer::PaintTransitionInMemory(const Engine& engine, const PixelView& onto) {
+    const Engine::Transition& transition = *engine.CurrentTransition();
+    const double progress = Progress(engine.Now() - transition.started, Engine::kEffectTime);
+    if (scene_pixels_.Width() != onto.width || scene_pixels_.Height() != onto.height)
+        scene_pixels_ = Pixels(onto.width, onto.height);
+    const PixelView picture = scene_pixels_.View();
+    const auto clear = [](const PixelView& view) {
+        for (int y = 0; y < view.height; ++y) std::fill_n(view.Row(y), view.width, 0xff000000);
+    };
+    const auto paint_leaving = [&](const PixelView& on) {
+        clear(on);
+        PaintSceneInMemory(*transition.leaving, engine.SceneSerial() - 1, on);
+    };
+    const auto paint_current = [&](const PixelView& on) {
+        clear(on);
+        PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), on);
+    };
+
+    SDL_Rect shown = area_;
+    double opacity = progress;
+    if (transition.effect == Effect::Crossfade) {
+        paint_current(picture);
+        paint_leaving(onto);
+    } else {
+        progress < 0.5 ? paint_leaving(picture) : paint_current(picture);
+        clear(onto);
+        opacity = std::abs(1 - 2 * progress);
+    }
+    if (transition.effect == Effect::Flip) {
+        const double facing = std::abs(std::cos(progress * std::numbers::pi));
+        shown.w = static_cast<int>(area_.w * facing);
+        shown.x = area_.x + (area_.w - shown.w) / 2;
+        opacity = (1 + facing) / 2;
+    }
+    if (shown.w <= 0) return;
+    const double step = 1.0 * shown.w / area_.w;
+    Paint(onto, area_,
+          {.source = &scene_pixels_,
+           .from = area_,
+           .x = {shown.x - area_.x * step, step},
+           .y = {0, 1},
+           .tint = Uint32{ToByte(opacity)} << 24 | 0xffffff});
 }
 
 Offscreen::Offscreen(PictureFiles& pictures, int width, int height)

@@ -5,9 +5,10 @@
 
 namespace orvik {
 
-// Draws what an engine shows, scene effects included, on the whole of an SDL renderer's output. The picture
-// is always painted at a whole number of pixels to the stage unit and smoothed only over what remains, so
-// the art stays sharp and even in a window of any size.
+// Draws what an engine shows, scene effects included, on the whole of an SDL renderer's output. With a
+// graphics card the picture is painted at a whole number of pixels to the stage unit and smoothed only over
+// what remains. Without one it is painted in memory straight at the window's size, every texel a block of
+// whole pixels, which is sharper and costs a fraction of SDL's stretching.
 class Renderer {
 public:
     Renderer(SDL_Renderer& renderer, PictureFiles& pictures);
@@ -21,6 +22,9 @@ private:
     void Clear(SDL_Texture* target);
     void PaintScene(const Scene& scene, int serial, SDL_Texture* target);
     void PaintTransition(const Engine& engine, SDL_Texture* target);
+    void DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_Point output);
+    void PaintSceneInMemory(const Scene& scene, int serial, const PixelView& onto);
+    void PaintTransitionInMemory(const Engine& engine, const PixelView& onto);
 
     SDL_Renderer& renderer_;
     bool accelerated_;
@@ -30,6 +34,11 @@ private:
     int zoom_ = 1;
     SDL_Point size_{};
     SdlPtr<SDL_Texture> screen_canvas_, scene_canvas_;
+    // In memory: the screen as it is shown, and a scene's picture for the effects.
+    SdlPtr<SDL_Texture> screen_pixels_;
+    Pixels scene_pixels_;
+    double exact_zoom_ = 1;
+    SDL_Rect area_{};
 };
 
 // A renderer that needs no window: SDL's software renderer on a surface.

@@ -30,6 +30,19 @@ private:
     SdlPtr<SDL_Surface> band_;
 };
 
+// The rows in memory, with their runs found.
+Pixels CopyRows(SDL_Surface& picture, int first_row, int rows) {
+    Pixels pixels(picture.w, rows);
+    Bands bands(picture);
+    for (int y = 0; y < rows; y += kCell) {
+        const SDL_Surface& band = bands.At(first_row + y);
+        for (int row = 0; row < std::min(kCell, rows - y); ++row)
+            std::copy_n(PixelRow(band, row), picture.w, pixels.Row(y + row));
+    }
+    pixels.FindRuns();
+    return pixels;
+}
+
 SdlPtr<SDL_Texture> Upload(SDL_Renderer& renderer, SDL_Surface& picture, int first_row, int rows) {
     SdlPtr<SDL_Texture> texture(
         SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, picture.w, rows));
@@ -89,13 +102,16 @@ std::vector<Patch> FindPatches(SDL_Surface& surface) {
     return patches;
 }
 
-Texture MakeTexture(SDL_Renderer& renderer, SDL_Surface& surface) {
+Texture MakeTexture(SDL_Renderer& renderer, SDL_Surface& surface, bool in_memory) {
     Texture texture{.width = surface.w, .height = surface.h, .patches = FindPatches(surface)};
     if (texture.patches.empty()) return texture;
     texture.first_row = texture.patches.front().area.y;
     for (const Patch& patch : texture.patches)
         texture.rows = std::max(texture.rows, patch.area.y + patch.area.h - texture.first_row);
-    texture.pixels = Upload(renderer, surface, texture.first_row, texture.rows);
+    if (in_memory)
+        texture.in_memory = CopyRows(surface, texture.first_row, texture.rows);
+    else
+        texture.pixels = Upload(renderer, surface, texture.first_row, texture.rows);
     // Changing between copying and blending has a price, so each kind is drawn in one go.
     std::ranges::stable_partition(texture.patches, &Patch::opaque);
     return texture;
@@ -113,7 +129,7 @@ Uint32 MeanAlpha(const SDL_Surface& surface, double left, double top, double wid
     return static_cast<Uint32>(std::lround(sum / (width * height)));
 }
 
-GlyphSheet MakeGlyphSheet(SDL_Renderer& renderer, SDL_Surface& decoded, int side) {
+GlyphSheet MakeGlyphSheet(SDL_Renderer& renderer, SDL_Surface& decoded, int side, bool in_memory) {
     const SdlPtr<SDL_Surface> font(SDL_ConvertSurfaceFormat(&decoded, kPixelFormat, 0));
     const SdlPtr<SDL_Surface> resampled = MakeSurface(kFontColumns * side, kFontRows * side);
     const double width = static_cast<double>(font->w) / resampled->w;
@@ -122,7 +138,8 @@ GlyphSheet MakeGlyphSheet(SDL_Renderer& renderer, SDL_Surface& decoded, int side
         for (int x = 0; x < resampled->w; ++x)
             PixelRow(*resampled, y)[x] =
                 MeanAlpha(*font, x * width, y * height, width, height) << 24 | 0xffffff;
-    return {Upload(renderer, *resampled, 0, resampled->h), side};
+    if (in_memory) return {.in_memory = CopyRows(*resampled, 0, resampled->h), .side = side};
+    return {.pixels = Upload(renderer, *resampled, 0, resampled->h), .side = side};
 }
 
 }  // namespace
@@ -135,14 +152,16 @@ SDL_Rect GlyphSheet::AreaOf(int character) const {
 const Texture& Textures::Picture(std::string_view file) {
     auto kept = pictures_.find(file);
     if (kept == pictures_.end())
-        kept = pictures_.emplace(file, Kept<Texture>{MakeTexture(renderer_, *files_.Decode(file))}).first;
+        kept =
+            pictures_.emplace(file, Kept<Texture>{MakeTexture(renderer_, *files_.Decode(file), in_memory_)})
+                .first;
     kept->second.last_scene = std::max(kept->second.last_scene, scene_);
     return kept->second.item;
 }
 
 const GlyphSheet& Textures::Glyphs(std::string_view font, int side) {
     Kept<GlyphSheet>& kept = glyphs_[side];
-    if (kept.item.side == 0) kept.item = MakeGlyphSheet(renderer_, *files_.Decode(font), side);
+    if (kept.item.side == 0) kept.item = MakeGlyphSheet(renderer_, *files_.Decode(font), side, in_memory_);
     kept.last_scene = std::max(kept.last_scene, scene_);
     return kept.item;
 }

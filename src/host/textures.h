@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/picture_files.h"
+#include "host/pixels.h"
 
 namespace orvik {
 
@@ -16,6 +17,7 @@ struct Patch {
 // A picture that is ready to draw. Positions are in pixels of the whole file.
 struct Texture {
     SdlPtr<SDL_Texture> pixels;  // holds only the rows that have something in them; null if none has
+    Pixels in_memory;            // the same rows, instead, when the textures are kept in memory
     int width = 0, height = 0;
     int first_row = 0, rows = 0;
     std::vector<Patch> patches;  // everything but the clear areas
@@ -24,16 +26,20 @@ struct Texture {
 // The font at one size, resampled by area so that its strokes are equally thick at any size.
 struct GlyphSheet {
     SdlPtr<SDL_Texture> pixels;
+    Pixels in_memory;
     int side = 0;  // of a glyph, in pixels
 
     SDL_Rect AreaOf(int character) const;
 };
 
 // Loads pictures and glyph sheets when they are first drawn, and keeps them while a scene on screen uses
-// them.
+// them: as SDL's textures, or in memory for painting without a graphics card.
 class Textures {
 public:
-    Textures(SDL_Renderer& renderer, PictureFiles& files) : renderer_(renderer), files_(files) {}
+    Textures(SDL_Renderer& renderer, PictureFiles& files, bool in_memory = false)
+        : renderer_(renderer), files_(files), in_memory_(in_memory) {}
+
+    bool InMemory() const { return in_memory_; }
 
     const Texture& Picture(std::string_view file);
     const GlyphSheet& Glyphs(std::string_view font, int side);
@@ -52,6 +58,7 @@ private:
 
     SDL_Renderer& renderer_;
     PictureFiles& files_;
+    bool in_memory_;
     int scene_ = 0;
     std::map<std::string, Kept<Texture>, std::less<>> pictures_;
     std::map<int, Kept<GlyphSheet>> glyphs_;

@@ -1,0 +1,276 @@
+#include "host/pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace orvik {
+namespace {
+
+// Opaque stretches shorter than this are blended with their neighbours: switching costs more than copying.
+constexpr int kShortestCopy = 8;
+
+int Round(double value) {
+    constexpr double kFarOffScreen = 1e7;
+    return static_cast<int>(std::floor(std::clamp(value, -kFarOffScreen, kFarOffScreen) + 0.5));
+}
+
+constexpr Uint32 Alpha(Uint32 pixel) {
+    return pixel >> 24;
+}
+
+// The whole part of a product of two bytes divided by 255, as SDL blends.
+constexpr Uint32 Div255(Uint32 product) {
+    return (product + 1 + (product >> 8)) >> 8;
+}
+
+constexpr Uint32 Multiply(Uint32 pixel, Uint32 by) {
+    return Div255((pixel >> 16 & 255) * (by >> 16 & 255)) << 16 |
+           Div255((pixel >> 8 & 255) * (by >> 8 & 255)) << 8 | Div255((pixel & 255) * (by & 255));
+}
+
+// A pixel that is ready to be laid over another: its colour multiplied by its opacity, and 255 less that
+// opacity in the top byte.
+constexpr Uint32 Premultiply(Uint32 pixel, Uint32 tint) {
+    const Uint32 alpha = Div255(Alpha(pixel) * Alpha(tint));
+    const Uint32 color = Multiply(pixel, tint);
+    if (alpha == 255) return color;
+    return (255 - alpha) << 24 | Multiply(color, alpha * 0x010101);
+}
+
+Uint32 Over(Uint32 prepared, Uint32 under) {
+    const Uint32 rest = Alpha(prepared);
+    const Uint32 red_blue = (under & 0xff00ff) * rest, green = (under >> 8 & 255) * rest;
+    const Uint32 kept = ((red_blue + 0x10001 + (red_blue >> 8 & 0xff00ff)) >> 8 & 0xff00ff) | Div255(green)
+                                                                                                  << 8;
+    return 0xff000000 | ((prepared & 0xffffff) + kept);
+}
+
+// Lays prepared pixels over a row of the screen.
+void BlendSpan(Uint32* row, const Uint32* prepared, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i color = _mm_set1_epi32(0xffffff), opaque = _mm_set1_epi32(static_cast<int>(0xff000000));
+    const auto scale = [&](__m128i under, __m128i rest) {
+        const __m128i product = _mm_mullo_epi16(under, rest);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prepared + x));
+        __m128i* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i under = _mm_loadu_si128(at);
+        __m128i rest = _mm_srli_epi32(over, 24);
+        rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
+        const __m128i low = scale(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi32(rest, rest));
+        const __m128i high = scale(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi32(rest, rest));
+        const __m128i kept = _mm_packus_epi16(low, high);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_add_epi8(kept, _mm_and_si128(over, color)), opaque));
+    }
+#endif
+    for (; x < count; ++x) row[x] = Over(prepared[x], row[x]);
+}
+
+// Which texel of the stroke each pixel of a span shows, along one axis.
+void MapPixels(const Axis& axis, int first, int count, bool mirror, int from, int to,
+               std::vector<int>& texels) {
+    texels.resize(std::max(0, to - from));
+    for (int slot = std::max(first, axis.LastEdgeUpTo(from)); slot < first + count; ++slot) {
+        const int begin = std::max(from, axis.Edge(slot)), end = std::min(to, axis.Edge(slot + 1));
+        if (begin >= to) break;
+        const int texel = mirror ? 2 * first + count - 1 - slot : slot;
+        for (int pixel = begin; pixel < end; ++pixel) texels[pixel - from] = texel;
+    }
+}
+
+SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
+
+struct Span {
+    int begin, end;
+    bool copied;
+};
+
+// Scratch space, kept from stroke to stroke.
+struct Scratch {
+    std::vector<int> columns, rows;
+    std::vector<Uint32> prepared;
+    std::vector<Span> spans;
+};
+
+Scratch& ScratchSpace() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+void PaintUpright(const PixelView& target, const SDL_Rect& box, const PixelStroke& stroke) {
+    Scratch& scratch = ScratchSpace();
+    const SDL_Rect& from = stroke.from;
+    const Uint32 tint = stroke.tint;
+    std::vector<Uint32>& prepared = scratch.prepared;
+    prepared.resize(box.w);
+
+    if (!stroke.source) {
+        const bool copied = !stroke.blended || Alpha(tint) == 255;
+        std::fill(prepared.begin(), prepared.end(), copied ? tint | 0xff000000 : Premultiply(~0u, tint));
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            Uint32* row = target.Row(y) + box.x;
+            if (copied)
+                std::ranges::copy(prepared, row);
+            else
+                BlendSpan(row, prepared.data(), box.w);
+        }
+        return;
+    }
+
+    MapPixels(stroke.x, from.x, from.w, stroke.mirror_x, box.x, box.x + box.w, scratch.columns);
+    MapPixels(stroke.y, from.y, from.h, stroke.mirror_y, box.y, box.y + box.h, scratch.rows);
+    const int* columns = scratch.columns.data() - box.x;
+    int prepared_row = -1;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const int texel_row = scratch.rows[y - box.y];
+        if (texel_row != prepared_row) {
+            prepared_row = texel_row;
+            scratch.spans.clear();
+            const Uint32* texels = stroke.source->Row(texel_row);
+            for (const PixelRun& run : stroke.source->RunsOf(texel_row)) {
+                int left = std::max(run.left, from.x), right = std::min(run.right, from.x + from.w);
+                if (left >= right) continue;
+                if (stroke.mirror_x)
+                    std::tie(left, right) =
+                        std::pair(2 * from.x + from.w - right, 2 * from.x + from.w - left);
+                const int begin = std::max(box.x, stroke.x.Edge(left));
+                const int end = std::min(box.x + box.w, stroke.x.Edge(right));
+                if (begin >= end) continue;
+                const bool copied = !stroke.blended || (run.opaque && Alpha(tint) == 255);
+                scratch.spans.push_back({begin, end, copied});
+                Uint32* out = prepared.data() - box.x;
+                if (!copied) {
+                    for (int x = begin; x < end; ++x) out[x] = Premultiply(texels[columns[x]], tint);
+                } else if ((tint & 0xffffff) == 0xffffff) {
+                    for (int x = begin; x < end; ++x) out[x] = texels[columns[x]];
+                } else {
+                    for (int x = begin; x < end; ++x) out[x] = Multiply(texels[columns[x]], tint);
+                }
+            }
+        }
+        Uint32* row = target.Row(y);
+        const Uint32* out = prepared.data() - box.x;
+        for (const Span& span : scratch.spans) {
+            if (span.copied)
+                std::memcpy(row + span.begin, out + span.begin, sizeof(Uint32) * (span.end - span.begin));
+            else
+                BlendSpan(row + span.begin, out + span.begin, span.end - span.begin);
+        }
+    }
+}
+
+// Pixel by pixel, from the screen back to the picture: turned pictures are few and small.
+void PaintTurned(const PixelView& target, const SDL_Rect& clip, const PixelStroke& stroke) {
+    Scratch& scratch = ScratchSpace();
+    const SDL_Rect area = AreaOf(stroke);
+    const double turn = stroke.degrees * std::numbers::pi / 180, cosine = std::cos(turn),
+                 sine = std::sin(turn);
+    const double middle_x = area.x + area.w / 2.0, middle_y = area.y + area.h / 2.0;
+    const double reach = std::hypot(area.w, area.h) / 2 + 1;
+    const SDL_Rect bounds{static_cast<int>(std::floor(middle_x - reach)),
+                          static_cast<int>(std::floor(middle_y - reach)), static_cast<int>(2 * reach) + 2,
+                          static_cast<int>(2 * reach) + 2};
+    const SDL_Rect box = Overlap(bounds, clip);
+    if (SDL_RectEmpty(&box)) return;
+    if (stroke.source) {
+        MapPixels(stroke.x, stroke.from.x, stroke.from.w, stroke.mirror_x, area.x, area.x + area.w,
+                  scratch.columns);
+        MapPixels(stroke.y, stroke.from.y, stroke.from.h, stroke.mirror_y, area.y, area.y + area.h,
+                  scratch.rows);
+    }
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        Uint32* row = target.Row(y);
+        for (int x = box.x; x < box.x + box.w; ++x) {
+            const double across = x + 0.5 - middle_x, down = y + 0.5 - middle_y;
+            const int u = static_cast<int>(std::floor(across * cosine + down * sine + area.w / 2.0));
+            const int v = static_cast<int>(std::floor(down * cosine - across * sine + area.h / 2.0));
+            if (u < 0 || v < 0 || u >= area.w || v >= area.h) continue;
+            const Uint32 texel =
+                stroke.source ? stroke.source->Row(scratch.rows[v])[scratch.columns[u]] : ~0u;
+            if (!stroke.blended) {
+                row[x] = 0xff000000 | Multiply(texel, stroke.tint);
+            } else if (Alpha(texel) != 0) {
+                const Uint32 prepared = Premultiply(texel, stroke.tint);
+                row[x] = Over(prepared, row[x]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Pixels::FindRuns() {
+    runs_.clear();
+    first_run_.assign(1, 0);
+    for (int y = 0; y < height_; ++y) {
+        const Uint32* row = Row(y);
+        for (int x = 0; x < width_;) {
+            while (x < width_ && Alpha(row[x]) == 0) ++x;
+            if (x == width_) break;
+            // Within a stretch that is not clear, long opaque runs are copied and the rest is blended.
+            int blended_from = x;
+            while (x < width_ && Alpha(row[x]) != 0) {
+                const int opaque_from = x;
+                while (x < width_ && Alpha(row[x]) == 255) ++x;
+                if (x - opaque_from >= kShortestCopy) {
+                    if (blended_from < opaque_from) runs_.push_back({blended_from, opaque_from, false});
+                    runs_.push_back({opaque_from, x, true});
+                    blended_from = x;
+                }
+                while (x < width_ && Alpha(row[x]) != 0 && Alpha(row[x]) != 255) ++x;
+            }
+            if (blended_from < x) runs_.push_back({blended_from, x, false});
+        }
+        first_run_.push_back(static_cast<int>(runs_.size()));
+    }
+}
+
+std::span<const PixelRun> Pixels::RunsOf(int y) const {
+    if (first_run_.empty()) {
+        const_cast<PixelRun&>(whole_) = {0, width_, true};
+        return {&whole_, 1};
+    }
+    return std::span(runs_).subspan(first_run_[y], first_run_[y + 1] - first_run_[y]);
+}
+
+int Axis::Edge(int texel) const {
+    return Round(start + texel * step);
+}
+
+int Axis::FirstEdgeFrom(int pixel) const {
+    int texel = static_cast<int>(std::ceil(std::clamp((pixel - 0.5 - start) / step, -1e7, 1e7)));
+    while (Edge(texel - 1) >= pixel) --texel;
+    while (Edge(texel) < pixel) ++texel;
+    return texel;
+}
+
+int Axis::LastEdgeUpTo(int pixel) const {
+    return FirstEdgeFrom(pixel + 1) - 1;
+}
+
+SDL_Rect AreaOf(const PixelStroke& stroke) {
+    const int left = stroke.x.Edge(stroke.from.x), top = stroke.y.Edge(stroke.from.y);
+    return {left, top, stroke.x.Edge(stroke.from.x + stroke.from.w) - left,
+            stroke.y.Edge(stroke.from.y + stroke.from.h) - top};
+}
+
+void Paint(const PixelView& target, const SDL_Rect& clip, const PixelStroke& stroke) {
+    if (stroke.degrees != 0) return PaintTurned(target, clip, stroke);
+    const SDL_Rect box = Overlap(AreaOf(stroke), clip);
+    if (!SDL_RectEmpty(&box)) PaintUpright(target, box, stroke);
+}
+
+}  // namespace orvik

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "host/sdl.h"
+
+namespace orvik {
+
+// Painting without a graphics card. SDL's software renderer blends a magnified picture pixel by pixel and
+// then has the whole frame stretched once more; these few routines paint straight at the screen's own size
+// instead, skip what is clear, copy what is opaque and blend only the rest.
+
+// A stretch of a row that is not clear.
+struct PixelRun {
+    int left, right;
+    bool opaque;
+};
+
+// Where pixels are painted: 0xXXRRGGBB, row after row.
+struct PixelView {
+    Uint32* pixels = nullptr;
+    int width = 0, height = 0;
+    std::ptrdiff_t pitch = 0;  // in pixels
+
+    Uint32* Row(int y) const { return pixels + y * pitch; }
+};
+
+// A picture in memory, 0xAARRGGBB with straight alpha. Once its runs are found, painting it touches only
+// what is not clear; until then every row counts as opaque from end to end.
+class Pixels {
+public:
+    Pixels() = default;
+    Pixels(int width, int height) : width_(width), height_(height), argb_(std::size_t(width) * height) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return argb_.empty(); }
+    Uint32* Row(int y) { return argb_.data() + std::ptrdiff_t(y) * width_; }
+    const Uint32* Row(int y) const { return argb_.data() + std::ptrdiff_t(y) * width_; }
+    PixelView View() { return {argb_.data(), width_, height_, width_}; }
+
+    void FindRuns();
+    std::span<const PixelRun> RunsOf(int y) const;
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<Uint32> argb_;
+    std::vector<PixelRun> runs_;
+    std::vector<int> first_run_;  // of each row, and one past the last
+    PixelRun whole_{};
+};
+
+// How the texels of a picture lie along one of the screen's axes: texel `i` begins at the pixel nearest to
+// `start + i * step`. Rounding each edge by itself, rather than each texel's width, keeps pictures that are
+// laid side by side free of seams at any zoom.
+struct Axis {
+    double start = 0, step = 1;
+
+    int Edge(int texel) const;
+    // The first texel that begins at or after the pixel; the last texel edge at or before it.
+    int FirstEdgeFrom(int pixel) const;
+    int LastEdgeUpTo(int pixel) const;
+};
+
+// One picture to paint: the texels `from` of `source`, laid out by `x` and `y`, mirrored in either direction
+// within `from`, turned clockwise about the middle of where they lie, and multiplied by `tint` (0xAARRGGBB,
+// its alpha the opacity). Unblended, it replaces what is under it.
+struct PixelStroke {
+    const Pixels* source = nullptr;  // null fills with the tint
+    SDL_Rect from{};
+    Axis x, y;
+    bool mirror_x = false, mirror_y = false;
+    double degrees = 0;
+    Uint32 tint = 0xffffffff;
+    bool blended = true;
+};
+
+// Paints the stroke within `clip`, which lies within the target.
+void Paint(const PixelView& target, const SDL_Rect& clip, const PixelStroke& stroke);
+
+// The screen area of the stroke before it is turned.
+SDL_Rect AreaOf(const PixelStroke& stroke);
+
+}  // namespace orvik
