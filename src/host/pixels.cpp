@@ -101,7 +101,7 @@ struct Span {
 // Scratch space, kept from stroke to stroke.
 struct Scratch {
     std::vector<int> columns, rows;
-    std::vector<Uint32> prepared;
+    std::vector<Uint32> prepared, ready;
     std::vector<Span> spans;
 };
 
@@ -133,6 +133,8 @@ void PaintUpright(const PixelView& target, const SDL_Rect& box, const PixelStrok
     MapPixels(stroke.x, from.x, from.w, stroke.mirror_x, box.x, box.x + box.w, scratch.columns);
     MapPixels(stroke.y, from.y, from.h, stroke.mirror_y, box.y, box.y + box.h, scratch.rows);
     const int* columns = scratch.columns.data() - box.x;
+    scratch.ready.resize(stroke.source->Width());
+    Uint32* ready = scratch.ready.data();
     int prepared_row = -1;
     for (int y = box.y; y < box.y + box.h; ++y) {
         const int texel_row = scratch.rows[y - box.y];
@@ -152,13 +154,15 @@ void PaintUpright(const PixelView& target, const SDL_Rect& box, const PixelStrok
                 const bool copied = !stroke.blended || (run.opaque && Alpha(tint) == 255);
                 scratch.spans.push_back({begin, end, copied});
                 Uint32* out = prepared.data() - box.x;
-                if (!copied) {
-                    for (int x = begin; x < end; ++x) out[x] = Premultiply(texels[columns[x]], tint);
-                } else if ((tint & 0xffffff) == 0xffffff) {
+                if (copied && (tint & 0xffffff) == 0xffffff) {
                     for (int x = begin; x < end; ++x) out[x] = texels[columns[x]];
-                } else {
-                    for (int x = begin; x < end; ++x) out[x] = Multiply(texels[columns[x]], tint);
+                    continue;
                 }
+                // Each texel is made ready once, however many pixels it covers.
+                const auto [first, last] = std::minmax(columns[begin], columns[end - 1]);
+                for (int texel = first; texel <= last; ++texel)
+                    ready[texel] = copied ? Multiply(texels[texel], tint) : Premultiply(texels[texel], tint);
+                for (int x = begin; x < end; ++x) out[x] = ready[columns[x]];
             }
         }
         Uint32* row = target.Row(y);
