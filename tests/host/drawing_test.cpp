@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "support/colors.h"
 #include "support/sandbox.h"
 
@@ -134,7 +136,17 @@ TEST_F(Drawing, TheThreeEffectsWorkOnTheTwoFinishedPictures) {
     }
 }
 
-TEST_F(Drawing, LeavingOutWhatCannotBeSeenChangesNoPixel) {
+// The first pixel of every stage unit along a screen's axis, at a zoom that need not be whole.
+std::vector<int> UnitsOfPixels(int pixels, double zoom) {
+    std::vector<int> units(pixels);
+    for (int pixel = 0, unit = 0; pixel < pixels; ++pixel) {
+        while (std::floor((unit + 1) * zoom + 0.5) <= pixel) ++unit;
+        units[pixel] = unit;
+    }
+    return units;
+}
+
+TEST_F(Drawing, LeavingOutWhatCannotBeSeenChangesNoPixelAtAnyZoom) {
     // Two frames, each clear at the top, then half clear, then opaque but for a hole.
     constexpr int kWidth = 200, kHeight = 150;
     const auto layer = [](int x, int y) -> Uint32 {
@@ -144,8 +156,9 @@ TEST_F(Drawing, LeavingOutWhatCannotBeSeenChangesNoPixel) {
     MakePicture("layer.png", 2 * kWidth, kHeight, layer);
 
     Random chance(1);
+    const double kZooms[] = {1, 2, 3, 1.5, 2.25, 3.375};
     for (int round = 0; round < 24; ++round) {
-        const int zoom = 1 + round % 3;
+        const double zoom = kZooms[round % std::size(kZooms)];
         const auto group = Root().AddGroup();
         std::vector<Uint32> plain(480 * 320);  // every layer drawn whole, at one pixel to the unit
         for (int count = 0; count < 9; ++count) {
@@ -167,15 +180,33 @@ TEST_F(Drawing, LeavingOutWhatCannotBeSeenChangesNoPixel) {
                           alpha, plain[y * 480 + x]);
         }
 
-        Offscreen zoomed(pictures, 480 * zoom, 320 * zoom);
+        Offscreen zoomed(pictures, static_cast<int>(480 * zoom), static_cast<int>(320 * zoom));
         const SDL_Surface& picture = zoomed.Draw(engine);
+        const std::vector<int> columns = UnitsOfPixels(picture.w, zoom),
+                               rows = UnitsOfPixels(picture.h, zoom);
         int worst = 0;
         for (int y = 0; y < picture.h; ++y)
             for (int x = 0; x < picture.w; ++x)
                 worst =
-                    std::max(worst, ColorDistance(ColorAt(picture, x, y), plain[y / zoom * 480 + x / zoom]));
-        EXPECT_LE(worst, 6) << "round " << round;  // SDL rounds down as it blends
+                    std::max(worst, ColorDistance(ColorAt(picture, x, y), plain[rows[y] * 480 + columns[x]]));
+        EXPECT_LE(worst, 6) << "round " << round << ", zoom " << zoom;  // blending rounds down
         group->Remove();
+    }
+}
+
+TEST_F(Drawing, TranslucentPicturesSideBySideMeetWithoutASeamWhereverTheyAre) {
+    MakePicture("tile.png", 37, 10, [](int, int) { return kOpaque | kRed; });
+    const auto row = Root().AddGroup();
+    for (const double left : {0, 37})
+        row->AddImage("tile.png", {.size = Size{37, 10}, .at = {left + 18.5, 100}, .alpha = 0.5});
+    Offscreen wide(pictures, 1620, 1080);  // 3.375 pixels to the unit
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        row->SetX(100 + tenth / 10.0);
+        const SDL_Surface& picture = wide.Draw(engine);
+        std::set<Uint32> colors;
+        for (int x = static_cast<int>(101 * 3.375) + 1; x < static_cast<int>(174 * 3.375); ++x)
+            colors.insert(ColorAt(picture, x, 337));
+        EXPECT_THAT(colors, ElementsAre(IsAbout(0x800000))) << "at " << 100 + tenth / 10.0;
     }
 }
 
