@@ -1,5 +1,8 @@
 #include "host/window.h"
 
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -23,15 +26,41 @@ bool IsImitated(SDL_Renderer& renderer) {
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
 }
 
+// An X server that can hand a graphics card's work to its programs says so with one of these extensions.
+// Without any of them OpenGL can only be imitated, and starting the imitation takes longer than all the
+// rest of the game's start.
+bool MayHaveGraphicsCard(SDL_Window& window) {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    // SDL has loaded the library already, and the game need not be linked with it.
+    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+    const auto query =
+        library ? reinterpret_cast<QueryExtension>(dlsym(library, "XQueryExtension")) : nullptr;
+    bool found = !query;
+    for (const char* name : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        found = found || query(info.info.x11.display, name, &opcode, &event, &error);
+    }
+    if (library) dlclose(library);
+    return found;
+}
+
+SdlPtr<SDL_Renderer> MakeSoftwareRenderer(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SdlPtr<SDL_Renderer>(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+}
+
 SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window& window) {
-    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     // Only X11 can show a window's pixels without OpenGL.
     const bool has_choice =
         !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (has_choice && !MayHaveGraphicsCard(window)) return MakeSoftwareRenderer(window);
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer || !has_choice || !IsImitated(*renderer)) return renderer;
     renderer.reset();
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SdlPtr<SDL_Renderer>(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    return MakeSoftwareRenderer(window);
 }
 
 }  // namespace
