@@ -102,9 +102,8 @@ Painter::Grid Painter::GridOf(const Quad& quad, const SDL_Rect& from) const {
 
 void Painter::PlanFill(const Quad& quad) {
     if (quad.place.rotation == 0) {
-        const SDL_Rect unit{0, 0, 1, 1};
-        const SDL_Rect area = memory_ ? GridOf(quad, unit).ToScreen(unit) : ScreenArea(quad);
-        const Stroke fill{.from = Overlap(area, screen_), .color = ColorOf(quad), .blended = quad.alpha < 1};
+        const Stroke fill{
+            .from = Overlap(ScreenArea(quad), screen_), .color = ColorOf(quad), .blended = quad.alpha < 1};
         return PlanUncovered(fill, {}, 0, covers_.size());
     }
     // SDL can turn only textures.

@@ -216,6 +216,14 @@ void PaintTurned(const PixelView& target, const SDL_Rect& clip, const PixelStrok
 
 }  // namespace
 
+void Pixels::KeepRows(int first, int count) {
+    argb_.erase(argb_.begin(), argb_.begin() + std::ptrdiff_t(first) * width_);
+    argb_.resize(std::size_t(count) * width_);
+    argb_.shrink_to_fit();
+    height_ = count;
+    first_run_.clear();
+}
+
 void Pixels::FindRuns() {
     runs_.clear();
     first_run_.assign(1, 0);

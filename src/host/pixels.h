@@ -41,6 +41,8 @@ public:
     const Uint32* Row(int y) const { return argb_.data() + std::ptrdiff_t(y) * width_; }
     PixelView View() { return {argb_.data(), width_, height_, width_}; }
 
+    // Keeps only these rows.
+    void KeepRows(int first, int count);
     void FindRuns();
     std::span<const PixelRun> RunsOf(int y) const;
 

@@ -9,58 +9,59 @@ namespace {
 constexpr int kCell = 16;  // pictures are sorted into patches in squares of this side
 constexpr int kFontColumns = 16, kFontRows = 6;
 
+// Rows of a picture as 0xAARRGGBB.
+struct Band {
+    const Uint32* pixels;
+    std::ptrdiff_t pitch;  // in pixels
+
+    const Uint32* Row(int y) const { return pixels + y * pitch; }
+};
+
 // Reads a picture of any pixel format in bands of one cell's height. A layer is megabytes large once it is
-// converted, and most of it is clear, so it is never converted whole.
+// converted, and most of it is clear, so it is never converted whole for SDL. A band may be cut short by
+// the picture's last row.
 class Bands {
 public:
-    explicit Bands(SDL_Surface& picture) : picture_(picture), band_(MakeSurface(picture.w, kCell)) {
+    explicit Bands(SDL_Surface& picture)
+        : picture_(picture), direct_(picture.format->format == kPixelFormat) {
+        if (direct_) return;
+        band_ = MakeSurface(picture.w, kCell);
         SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
     }
 
     // The rows from `top` on, until the next call.
-    const SDL_Surface& At(int top) {
+    Band At(int top) {
+        if (direct_) return {PixelRow(picture_, top), picture_.pitch / 4};
         const SDL_Rect rows{0, top, picture_.w, kCell};
         SDL_FillRect(band_.get(), nullptr, 0);
         SDL_BlitSurface(&picture_, &rows, band_.get(), nullptr);
-        return *band_;
+        return {PixelRow(*band_, 0), band_->pitch / 4};
     }
 
 private:
     SDL_Surface& picture_;
+    bool direct_;
     SdlPtr<SDL_Surface> band_;
 };
-
-// The rows in memory, with their runs found.
-Pixels CopyRows(SDL_Surface& picture, int first_row, int rows) {
-    Pixels pixels(picture.w, rows);
-    Bands bands(picture);
-    for (int y = 0; y < rows; y += kCell) {
-        const SDL_Surface& band = bands.At(first_row + y);
-        for (int row = 0; row < std::min(kCell, rows - y); ++row)
-            std::copy_n(PixelRow(band, row), picture.w, pixels.Row(y + row));
-    }
-    pixels.FindRuns();
-    return pixels;
-}
 
 SdlPtr<SDL_Texture> Upload(SDL_Renderer& renderer, SDL_Surface& picture, int first_row, int rows) {
     SdlPtr<SDL_Texture> texture(
         SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, picture.w, rows));
     Bands bands(picture);
     for (int y = 0; y < rows; y += kCell) {
-        const SDL_Surface& band = bands.At(first_row + y);
+        const Band band = bands.At(first_row + y);
         const SDL_Rect area{0, y, picture.w, std::min(kCell, rows - y)};
-        SDL_UpdateTexture(texture.get(), &area, band.pixels, band.pitch);
+        SDL_UpdateTexture(texture.get(), &area, band.pixels, static_cast<int>(band.pitch * 4));
     }
     return texture;
 }
 
 enum class Cover { Clear, Mixed, Opaque };
 
-Cover CoverOf(const SDL_Surface& band, const SDL_Rect& cell) {
+Cover CoverOf(const Band& band, const SDL_Rect& cell) {
     Uint32 any = 0, all = ~0u;
     for (int y = 0; y < cell.h; ++y) {
-        const Uint32* row = PixelRow(band, y) + cell.x;
+        const Uint32* row = band.Row(y) + cell.x;
         for (int x = 0; x < cell.w; ++x) any |= row[x], all &= row[x];
     }
     return any >> 24 == 0 ? Cover::Clear : all >> 24 == 255 ? Cover::Opaque : Cover::Mixed;
@@ -82,7 +83,7 @@ std::vector<Patch> FindPatches(SDL_Surface& surface) {
     std::vector<Patch> patches;
     Bands bands(surface);
     for (int y = 0; y < surface.h; y += kCell) {
-        const SDL_Surface& band = bands.At(y);
+        const Band band = bands.At(y);
         SDL_Rect run{0, y, 0, std::min(kCell, surface.h - y)};
         Cover run_cover = Cover::Clear;
         const auto end_run = [&] {
@@ -102,44 +103,81 @@ std::vector<Patch> FindPatches(SDL_Surface& surface) {
     return patches;
 }
 
-Texture MakeTexture(SDL_Renderer& renderer, SDL_Surface& surface, bool in_memory) {
-    Texture texture{.width = surface.w, .height = surface.h, .patches = FindPatches(surface)};
-    if (texture.patches.empty()) return texture;
+void FindRows(Texture& texture) {
+    if (texture.patches.empty()) return;
     texture.first_row = texture.patches.front().area.y;
     for (const Patch& patch : texture.patches)
         texture.rows = std::max(texture.rows, patch.area.y + patch.area.h - texture.first_row);
-    if (in_memory)
-        texture.in_memory = CopyRows(surface, texture.first_row, texture.rows);
-    else
-        texture.pixels = Upload(renderer, surface, texture.first_row, texture.rows);
     // Changing between copying and blending has a price, so each kind is drawn in one go.
     std::ranges::stable_partition(texture.patches, &Patch::opaque);
+}
+
+Texture MakeTexture(SDL_Renderer& renderer, SDL_Surface& surface) {
+    Texture texture{.width = surface.w, .height = surface.h, .patches = FindPatches(surface)};
+    FindRows(texture);
+    if (texture.rows > 0) texture.pixels = Upload(renderer, surface, texture.first_row, texture.rows);
     return texture;
 }
 
-// The mean alpha of a part of a surface whose edges need not lie between pixels.
-Uint32 MeanAlpha(const SDL_Surface& surface, double left, double top, double width, double height) {
-    const auto overlap = [](int pixel, double from, double length) {
-        return std::min(pixel + 1.0, from + length) - std::max<double>(pixel, from);
-    };
-    double sum = 0;
-    for (int y = static_cast<int>(top); y < top + height && y < surface.h; ++y)
-        for (int x = static_cast<int>(left); x < left + width && x < surface.w; ++x)
-            sum += (PixelRow(surface, y)[x] >> 24) * overlap(x, left, width) * overlap(y, top, height);
-    return static_cast<Uint32>(std::lround(sum / (width * height)));
+Pixels Convert(SDL_Surface& picture) {
+    Pixels pixels(picture.w, picture.h);
+    if (pixels.Empty()) return pixels;
+    const SdlPtr<SDL_Surface> view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Row(0), picture.w, picture.h, 32,
+                                                                      picture.w * 4, kPixelFormat));
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(&picture, nullptr, view.get(), nullptr);
+    return pixels;
 }
 
+// In memory a picture is converted once, whole, and then cut down to the rows that are not clear.
+Texture MakeTextureInMemory(SDL_Surface& decoded) {
+    Pixels pixels = Convert(decoded);
+    Texture texture{.width = decoded.w, .height = decoded.h};
+    if (pixels.Empty()) return texture;
+    const SdlPtr<SDL_Surface> view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Row(0), decoded.w, decoded.h, 32,
+                                                                      decoded.w * 4, kPixelFormat));
+    texture.patches = FindPatches(*view);
+    FindRows(texture);
+    if (texture.rows == 0) return texture;
+    pixels.KeepRows(texture.first_row, texture.rows);
+    pixels.FindRuns();
+    texture.in_memory = std::move(pixels);
+    return texture;
+}
+
+// How much of each source pixel along an axis falls into each resampled pixel, as a share of the latter.
+std::vector<std::vector<std::pair<int, double>>> Shares(int source, int resampled) {
+    const double width = static_cast<double>(source) / resampled;
+    std::vector<std::vector<std::pair<int, double>>> shares(resampled);
+    for (int pixel = 0; pixel < resampled; ++pixel) {
+        const double left = pixel * width;
+        for (int from = static_cast<int>(left); from < left + width && from < source; ++from)
+            shares[pixel].emplace_back(
+                from, (std::min(from + 1.0, left + width) - std::max<double>(from, left)) / width);
+    }
+    return shares;
+}
+
+// Each pixel's alpha is the mean over the part of the font that it covers, found along the rows first.
 GlyphSheet MakeGlyphSheet(SDL_Renderer& renderer, SDL_Surface& decoded, int side, bool in_memory) {
     const SdlPtr<SDL_Surface> font(SDL_ConvertSurfaceFormat(&decoded, kPixelFormat, 0));
     const SdlPtr<SDL_Surface> resampled = MakeSurface(kFontColumns * side, kFontRows * side);
-    const double width = static_cast<double>(font->w) / resampled->w;
-    const double height = static_cast<double>(font->h) / resampled->h;
-    for (int y = 0; y < resampled->h; ++y)
+    const auto columns = Shares(font->w, resampled->w), rows = Shares(font->h, resampled->h);
+    std::vector<double> across(static_cast<std::size_t>(font->h) * resampled->w);
+    for (int y = 0; y < font->h; ++y)
         for (int x = 0; x < resampled->w; ++x)
-            PixelRow(*resampled, y)[x] =
-                MeanAlpha(*font, x * width, y * height, width, height) << 24 | 0xffffff;
-    if (in_memory) return {.in_memory = CopyRows(*resampled, 0, resampled->h), .side = side};
-    return {.pixels = Upload(renderer, *resampled, 0, resampled->h), .side = side};
+            for (const auto& [from, share] : columns[x])
+                across[y * resampled->w + x] += (PixelRow(*font, y)[from] >> 24) * share;
+    for (int y = 0; y < resampled->h; ++y)
+        for (int x = 0; x < resampled->w; ++x) {
+            double alpha = 0;
+            for (const auto& [from, share] : rows[y]) alpha += across[from * resampled->w + x] * share;
+            PixelRow(*resampled, y)[x] = static_cast<Uint32>(std::lround(alpha)) << 24 | 0xffffff;
+        }
+    if (!in_memory) return {.pixels = Upload(renderer, *resampled, 0, resampled->h), .side = side};
+    GlyphSheet glyphs{.in_memory = Convert(*resampled), .side = side};
+    glyphs.in_memory.FindRuns();
+    return glyphs;
 }
 
 }  // namespace
@@ -152,9 +190,10 @@ SDL_Rect GlyphSheet::AreaOf(int character) const {
 const Texture& Textures::Picture(std::string_view file) {
     auto kept = pictures_.find(file);
     if (kept == pictures_.end())
-        kept =
-            pictures_.emplace(file, Kept<Texture>{MakeTexture(renderer_, *files_.Decode(file), in_memory_)})
-                .first;
+        kept = pictures_
+                   .emplace(file, Kept<Texture>{in_memory_ ? MakeTextureInMemory(*files_.Decode(file))
+                                                           : MakeTexture(renderer_, *files_.Decode(file))})
+                   .first;
     kept->second.last_scene = std::max(kept->second.last_scene, scene_);
     return kept->second.item;
 }

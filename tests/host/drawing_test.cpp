@@ -160,7 +160,13 @@ TEST_F(Drawing, LeavingOutWhatCannotBeSeenChangesNoPixelAtAnyZoom) {
     for (int round = 0; round < 24; ++round) {
         const double zoom = kZooms[round % std::size(kZooms)];
         const auto group = Root().AddGroup();
-        std::vector<Uint32> plain(480 * 320);  // every layer drawn whole, at one pixel to the unit
+        struct Layer {
+            SDL_Rect units;
+            int block, frame;
+            bool is_fill;
+            double alpha;
+        };
+        std::vector<Layer> layers;
         for (int count = 0; count < 9; ++count) {
             const int block = chance.Between(1, 3), frame = chance.Between(0, 1);
             const int left = chance.Between(-300, 400), top = chance.Between(-250, 250);
@@ -172,23 +178,32 @@ TEST_F(Drawing, LeavingOutWhatCannotBeSeenChangesNoPixelAtAnyZoom) {
                 group->AddRect({.size = size, .at = at, .color = {0, 1, 0}, .alpha = alpha});
             else
                 group->AddSprite({"Still", {"layer.png", size, 2}, {frame + 1}, 1s}, {at, alpha});
-
-            for (int y = std::max(top, 0); y < std::min(top + kHeight * block, 320); ++y)
-                for (int x = std::max(left, 0); x < std::min(left + kWidth * block, 480); ++x)
-                    Blend(is_fill ? kOpaque | kGreen
-                                  : layer(frame * kWidth + (x - left) / block, (y - top) / block),
-                          alpha, plain[y * 480 + x]);
+            layers.push_back({{left, top, kWidth * block, kHeight * block}, block, frame, is_fill, alpha});
         }
 
+        // Every layer drawn whole: a picture's texels fall on whole stage units, and a rectangle's corner and
+        // size are rounded apart.
         Offscreen zoomed(pictures, static_cast<int>(480 * zoom), static_cast<int>(320 * zoom));
         const SDL_Surface& picture = zoomed.Draw(engine);
         const std::vector<int> columns = UnitsOfPixels(picture.w, zoom),
                                rows = UnitsOfPixels(picture.h, zoom);
+        const auto pixels = [zoom](int units) { return static_cast<int>(std::floor(units * zoom + 0.5)); };
         int worst = 0;
         for (int y = 0; y < picture.h; ++y)
-            for (int x = 0; x < picture.w; ++x)
-                worst =
-                    std::max(worst, ColorDistance(ColorAt(picture, x, y), plain[rows[y] * 480 + columns[x]]));
+            for (int x = 0; x < picture.w; ++x) {
+                Uint32 plain = 0;
+                for (const auto& [units, block, frame, is_fill, alpha] : layers) {
+                    const SDL_Point unit{columns[x], rows[y]};
+                    const SDL_Rect area{pixels(units.x), pixels(units.y), pixels(units.w), pixels(units.h)};
+                    const SDL_Point pixel{x, y};
+                    if (is_fill && SDL_PointInRect(&pixel, &area))
+                        Blend(kOpaque | kGreen, alpha, plain);
+                    else if (!is_fill && SDL_PointInRect(&unit, &units))
+                        Blend(layer(frame * kWidth + (unit.x - units.x) / block, (unit.y - units.y) / block),
+                              alpha, plain);
+                }
+                worst = std::max(worst, ColorDistance(ColorAt(picture, x, y), plain));
+            }
         EXPECT_LE(worst, 6) << "round " << round << ", zoom " << zoom;  // blending rounds down
         group->Remove();
     }
