@@ -51,6 +51,33 @@ Uint32 Over(Uint32 prepared, Uint32 under) {
     return 0xff000000 | ((prepared & 0xffffff) + kept);
 }
 
+// Prepares a row of texels, as Premultiply does.
+void PremultiplySpan(const Uint32* texels, Uint32 tint, int count, Uint32* prepared) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), max = _mm_set1_epi16(255);
+    const __m128i by = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
+    const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const auto divide = [&](__m128i product) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
+    const auto prepare = [&](__m128i pixels) {
+        const __m128i tinted = divide(_mm_mullo_epi16(pixels, by));  // its alpha lane is the opacity
+        const __m128i opacity = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xff), 0xff);
+        const __m128i color = divide(_mm_mullo_epi16(tinted, opacity));
+        return _mm_or_si128(_mm_andnot_si128(alpha_lanes, color),
+                            _mm_and_si128(alpha_lanes, _mm_sub_epi16(max, tinted)));
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+        const __m128i low = prepare(_mm_unpacklo_epi8(pixels, zero)),
+                      high = prepare(_mm_unpackhi_epi8(pixels, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(prepared + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) prepared[x] = Premultiply(texels[x], tint);
+}
+
 // Lays prepared pixels over a row of the screen.
 void BlendSpan(Uint32* row, const Uint32* prepared, int count) {
     int x = 0;
@@ -160,8 +187,11 @@ void PaintUpright(const PixelView& target, const SDL_Rect& box, const PixelStrok
                 }
                 // Each texel is made ready once, however many pixels it covers.
                 const auto [first, last] = std::minmax(columns[begin], columns[end - 1]);
-                for (int texel = first; texel <= last; ++texel)
-                    ready[texel] = copied ? Multiply(texels[texel], tint) : Premultiply(texels[texel], tint);
+                if (copied)
+                    for (int texel = first; texel <= last; ++texel)
+                        ready[texel] = Multiply(texels[texel], tint);
+                else
+                    PremultiplySpan(texels + first, tint, last - first + 1, ready + first);
                 for (int x = begin; x < end; ++x) out[x] = ready[columns[x]];
             }
         }
@@ -217,9 +247,9 @@ void PaintTurned(const PixelView& target, const SDL_Rect& clip, const PixelStrok
 }  // namespace
 
 void Pixels::KeepRows(int first, int count) {
-    argb_.erase(argb_.begin(), argb_.begin() + std::ptrdiff_t(first) * width_);
-    argb_.resize(std::size_t(count) * width_);
-    argb_.shrink_to_fit();
+    Pixels kept(width_, count);
+    std::copy_n(Row(first), kept.Area(), kept.Row(0));
+    argb_ = std::move(kept.argb_);
     height_ = count;
     first_run_.clear();
 }

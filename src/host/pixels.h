@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,14 +33,16 @@ struct PixelView {
 class Pixels {
 public:
     Pixels() = default;
-    Pixels(int width, int height) : width_(width), height_(height), argb_(std::size_t(width) * height) {}
+    // Its pixels are whatever the memory held until they are written.
+    Pixels(int width, int height)
+        : width_(width), height_(height), argb_(std::make_unique_for_overwrite<Uint32[]>(Area())) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    bool Empty() const { return argb_.empty(); }
-    Uint32* Row(int y) { return argb_.data() + std::ptrdiff_t(y) * width_; }
-    const Uint32* Row(int y) const { return argb_.data() + std::ptrdiff_t(y) * width_; }
-    PixelView View() { return {argb_.data(), width_, height_, width_}; }
+    bool Empty() const { return Area() == 0; }
+    Uint32* Row(int y) { return argb_.get() + std::ptrdiff_t(y) * width_; }
+    const Uint32* Row(int y) const { return argb_.get() + std::ptrdiff_t(y) * width_; }
+    PixelView View() { return {argb_.get(), width_, height_, width_}; }
 
     // Keeps only these rows.
     void KeepRows(int first, int count);
@@ -47,8 +50,10 @@ public:
     std::span<const PixelRun> RunsOf(int y) const;
 
 private:
+    std::size_t Area() const { return std::size_t(width_) * height_; }
+
     int width_ = 0, height_ = 0;
-    std::vector<Uint32> argb_;
+    std::unique_ptr<Uint32[]> argb_;
     std::vector<PixelRun> runs_;
     std::vector<int> first_run_;  // of each row, and one past the last
     PixelRun whole_{};

@@ -122,6 +122,8 @@ Texture MakeTexture(SDL_Renderer& renderer, SDL_Surface& surface) {
 Pixels Convert(SDL_Surface& picture) {
     Pixels pixels(picture.w, picture.h);
     if (pixels.Empty()) return pixels;
+    // A picture with a colour key leaves its keyed pixels alone as it is copied, and they are to be clear.
+    std::fill_n(pixels.Row(0), std::size_t(picture.w) * picture.h, 0);
     const SdlPtr<SDL_Surface> view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Row(0), picture.w, picture.h, 32,
                                                                       picture.w * 4, kPixelFormat));
     SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
