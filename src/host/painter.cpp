@@ -58,6 +58,7 @@ void Painter::Paint(const DrawList& list, const StageMetrics& stage, int zoom) {
 void Painter::Paint(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner,
                     const PixelView& onto) {
     memory_ = onto;
+    textures_.Preload(list);
     Plan(list, stage, zoom, corner);
     screen_ = Overlap(screen_, {0, 0, onto.width, onto.height});
     for (const Stroke& stroke : strokes_ | std::views::reverse) ExecuteInMemory(stroke);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+
+#include "engine/shapes.h"
 
 namespace orvik {
 namespace {
@@ -205,6 +208,20 @@ const GlyphSheet& Textures::Glyphs(std::string_view font, int side) {
     if (kept.item.side == 0) kept.item = MakeGlyphSheet(renderer_, *files_.Decode(font), side, in_memory_);
     kept.last_scene = std::max(kept.last_scene, scene_);
     return kept.item;
+}
+
+void Textures::Preload(const DrawList& list) {
+    if (!in_memory_) return;
+    std::vector<std::pair<std::string_view, std::future<Texture>>> loading;
+    for (const Quad& quad : list) {
+        if (quad.fill != Quad::Fill::Picture || quad.alpha <= kUnseenAlpha || pictures_.contains(quad.file) ||
+            std::ranges::find(loading, quad.file, &decltype(loading)::value_type::first) != loading.end())
+            continue;
+        std::shared_ptr<SDL_Surface> decoded(files_.Decode(quad.file).release(), SDL_FreeSurface);
+        loading.emplace_back(
+            quad.file, std::async(std::launch::async, [decoded] { return MakeTextureInMemory(*decoded); }));
+    }
+    for (auto& [file, texture] : loading) pictures_.emplace(file, Kept<Texture>{texture.get(), scene_});
 }
 
 void Textures::DropBefore(int scene) {

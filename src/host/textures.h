@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "host/picture_files.h"
 #include "host/pixels.h"
 
@@ -42,6 +43,9 @@ public:
     bool InMemory() const { return in_memory_; }
 
     const Texture& Picture(std::string_view file);
+    // In memory, loads at once every picture that the list shows and that is not loaded yet. The files are
+    // read one after another, while those that have been read are made ready on other cores.
+    void Preload(const DrawList& list);
     const GlyphSheet& Glyphs(std::string_view font, int side);
 
     // What is asked for from now on is used by the scene of this serial number.
