@@ -51,24 +51,28 @@ SDL_Rect Painter::Grid::Within(const SDL_Rect& on_screen) const {
 
 void Painter::Paint(const DrawList& list, const StageMetrics& stage, int zoom) {
     memory_.reset();
-    Plan(list, stage, zoom, {0, 0});
+    constexpr int kAnySize = 1 << 20;
+    Plan(list, stage, zoom, {0, 0}, {0, 0, kAnySize, kAnySize});
     for (const Stroke& stroke : strokes_ | std::views::reverse) Execute(stroke);
 }
 
 void Painter::Paint(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner,
-                    const PixelView& onto) {
+                    const PixelView& onto, bool on_black) {
     memory_ = onto;
     textures_.Preload(list);
-    Plan(list, stage, zoom, corner);
-    screen_ = Overlap(screen_, {0, 0, onto.width, onto.height});
+    Plan(list, stage, zoom, corner, {0, 0, onto.width, onto.height});
+    // Black goes only where nothing opaque is going to be painted.
+    if (on_black)
+        PlanUncovered({.from = screen_, .color = {0, 0, 0, 255}, .blended = false}, {}, 0, covers_.size());
     for (const Stroke& stroke : strokes_ | std::views::reverse) ExecuteInMemory(stroke);
 }
 
-void Painter::Plan(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner) {
+void Painter::Plan(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner,
+                   const SDL_Rect& target) {
     origin_ = stage.Origin();
     zoom_ = zoom;
     corner_ = corner;
-    screen_ = {corner.x, corner.y, Round(stage.AW * zoom), Round(stage.AH * zoom)};
+    screen_ = Overlap({corner.x, corner.y, Round(stage.AW * zoom), Round(stage.AH * zoom)}, target);
     strokes_.clear();
     covers_.clear();
     for (const Quad& quad : list | std::views::reverse) {

@@ -17,10 +17,10 @@ public:
 
     // Paints over what the current render target holds, at a whole number of pixels to the stage unit.
     void Paint(const DrawList& list, const StageMetrics& stage, int zoom);
-    // Paints over pixels in memory, at any zoom, with the stage's corner at `corner`. The textures must
-    // be kept in memory.
+    // Paints over pixels in memory, at any zoom, with the stage's corner at `corner`, or on black. The
+    // textures must be kept in memory.
     void Paint(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner,
-               const PixelView& onto);
+               const PixelView& onto, bool on_black = false);
 
 private:
     // One call to SDL, or one stroke in memory. Without a texture it fills.
@@ -44,7 +44,9 @@ private:
         SDL_Rect Within(const SDL_Rect& on_screen) const;
     };
 
-    void Plan(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner);
+    // Plans within the part of `target` that the stage covers.
+    void Plan(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner,
+              const SDL_Rect& target);
     SDL_Rect ScreenArea(const Quad& quad) const;
     // Where the texels `from` of a quad lie, at the exact place and size of the quad.
     Grid GridOf(const Quad& quad, const SDL_Rect& from) const;

@@ -131,15 +131,15 @@ void Renderer::DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_P
     if (!screen_pixels_ || SDL_LockTexture(screen_pixels_.get(), nullptr, &pixels, &pitch) != 0) return;
     const PixelView screen{static_cast<Uint32*>(pixels), output.x, output.y, pitch / 4};
 
+    ClearBars(screen);
     if (engine.CurrentTransition()) {
         textures_.DropBefore(engine.SceneSerial() - 1);
         PaintTransitionInMemory(engine, screen);
+    } else if (engine.CurrentScene()) {
+        PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), screen);
+        textures_.DropBefore(engine.SceneSerial());
     } else {
-        std::fill_n(screen.pixels, screen.pitch * screen.height, 0xff000000);
-        if (engine.CurrentScene()) {
-            PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), screen);
-            textures_.DropBefore(engine.SceneSerial());
-        }
+        Paint(screen, area_, {.from = area_, .tint = 0xff000000, .blended = false});
     }
     painter_.Paint(overlay, stage, exact_zoom_, {area_.x, area_.y}, screen);
 
@@ -148,11 +148,24 @@ void Renderer::DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_P
     SDL_RenderCopy(&renderer_, screen_pixels_.get(), nullptr, nullptr);
 }
 
+void Renderer::ClearBars(const PixelView& onto) const {
+    const int right = area_.x + area_.w, bottom = area_.y + area_.h;
+    for (int y = 0; y < onto.height; ++y) {
+        Uint32* row = onto.Row(y);
+        if (y < area_.y || y >= bottom) {
+            std::fill_n(row, onto.width, 0xff000000);
+        } else {
+            std::fill_n(row, std::max(0, area_.x), 0xff000000);
+            if (right < onto.width) std::fill_n(row + right, onto.width - right, 0xff000000);
+        }
+    }
+}
+
 void Renderer::PaintSceneInMemory(const Scene& scene, int serial, const PixelView& onto) {
     list_.clear();
     scene.Draw(list_);
     textures_.UseFor(serial);
-    painter_.Paint(list_, scene.Stage(), exact_zoom_, {area_.x, area_.y}, onto);
+    painter_.Paint(list_, scene.Stage(), exact_zoom_, {area_.x, area_.y}, onto, true);
 }
 
 void Renderer::PaintTransitionInMemory(const Engine& engine, const PixelView& onto) {
@@ -161,15 +174,10 @@ void Renderer::PaintTransitionInMemory(const Engine& engine, const PixelView& on
     if (scene_pixels_.Width() != onto.width || scene_pixels_.Height() != onto.height)
         scene_pixels_ = Pixels(onto.width, onto.height);
     const PixelView picture = scene_pixels_.View();
-    const auto clear = [](const PixelView& view) {
-        for (int y = 0; y < view.height; ++y) std::fill_n(view.Row(y), view.width, 0xff000000);
-    };
     const auto paint_leaving = [&](const PixelView& on) {
-        clear(on);
         PaintSceneInMemory(*transition.leaving, engine.SceneSerial() - 1, on);
     };
     const auto paint_current = [&](const PixelView& on) {
-        clear(on);
         PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), on);
     };
 
@@ -180,7 +188,7 @@ void Renderer::PaintTransitionInMemory(const Engine& engine, const PixelView& on
         paint_leaving(onto);
     } else {
         progress < 0.5 ? paint_leaving(picture) : paint_current(picture);
-        clear(onto);
+        Paint(onto, area_, {.from = area_, .tint = 0xff000000, .blended = false});
         opacity = std::abs(1 - 2 * progress);
     }
     if (transition.effect == Effect::Flip) {

@@ -23,6 +23,8 @@ private:
     void PaintScene(const Scene& scene, int serial, SDL_Texture* target);
     void PaintTransition(const Engine& engine, SDL_Texture* target);
     void DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_Point output);
+    // Blackens what lies beside the stage.
+    void ClearBars(const PixelView& onto) const;
     void PaintSceneInMemory(const Scene& scene, int serial, const PixelView& onto);
     void PaintTransitionInMemory(const Engine& engine, const PixelView& onto);
 
