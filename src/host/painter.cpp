@@ -64,7 +64,9 @@ void Painter::Paint(const DrawList& list, const StageMetrics& stage, double zoom
     // Black goes only where nothing opaque is going to be painted.
     if (on_black)
         PlanUncovered({.from = screen_, .color = {0, 0, 0, 255}, .blended = false}, {}, 0, covers_.size());
-    for (const Stroke& stroke : strokes_ | std::views::reverse) ExecuteInMemory(stroke);
+    in_memory_.clear();
+    for (const Stroke& stroke : strokes_ | std::views::reverse) in_memory_.push_back(InMemory(stroke));
+    orvik::Paint(*memory_, screen_, in_memory_);
 }
 
 void Painter::Plan(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner,
@@ -223,18 +225,17 @@ void Painter::Execute(const Stroke& stroke) {
                      stroke.flip);
 }
 
-void Painter::ExecuteInMemory(const Stroke& stroke) {
+PixelStroke Painter::InMemory(const Stroke& stroke) {
     const auto [r, g, b, a] = stroke.color;
-    PixelStroke pixels{.source = stroke.pixels,
-                       .from = stroke.from,
-                       .x = stroke.x,
-                       .y = stroke.y,
-                       .mirror_x = (stroke.flip & SDL_FLIP_HORIZONTAL) != 0,
-                       .mirror_y = (stroke.flip & SDL_FLIP_VERTICAL) != 0,
-                       .degrees = stroke.angle,
-                       .tint = Uint32{a} << 24 | Uint32{r} << 16 | Uint32{g} << 8 | b,
-                       .blended = stroke.blended};
-    orvik::Paint(*memory_, screen_, pixels);
+    return {.source = stroke.pixels,
+            .from = stroke.from,
+            .x = stroke.x,
+            .y = stroke.y,
+            .mirror_x = (stroke.flip & SDL_FLIP_HORIZONTAL) != 0,
+            .mirror_y = (stroke.flip & SDL_FLIP_VERTICAL) != 0,
+            .degrees = stroke.angle,
+            .tint = Uint32{a} << 24 | Uint32{r} << 16 | Uint32{g} << 8 | b,
+            .blended = stroke.blended};
 }
 
 }  // namespace orvik

@@ -60,7 +60,7 @@ private:
     // Plans the parts of `stroke.from` that can be seen.
     void PlanUncovered(Stroke stroke, const Grid& grid, std::size_t first_cover, std::size_t end_cover);
     void Execute(const Stroke& stroke);
-    void ExecuteInMemory(const Stroke& stroke);
+    static PixelStroke InMemory(const Stroke& stroke);
 
     SDL_Renderer& renderer_;
     Textures& textures_;
@@ -72,6 +72,7 @@ private:
     double zoom_ = 1;
     SDL_Rect screen_{};
     std::vector<Stroke> strokes_;
+    std::vector<PixelStroke> in_memory_;
     std::vector<SDL_Rect> covers_;  // large opaque areas of the screen, planned so far
 };
 

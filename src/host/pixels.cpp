@@ -137,8 +137,27 @@ Scratch& ScratchSpace() {
     return scratch;
 }
 
-void PaintUpright(const PixelView& target, const SDL_Rect& box, const PixelStroke& stroke) {
+// Which texel every pixel of a stroke's box shows.
+struct Layout {
+    SDL_Rect box{};
+    std::vector<int> columns, rows;
+};
+
+void LayOut(const PixelStroke& stroke, const SDL_Rect& clip, Layout& layout) {
+    layout.box = Overlap(AreaOf(stroke), clip);
+    if (SDL_RectEmpty(&layout.box) || !stroke.source) return;
+    const SDL_Rect& box = layout.box;
+    MapPixels(stroke.x, stroke.from.x, stroke.from.w, stroke.mirror_x, box.x, box.x + box.w, layout.columns);
+    MapPixels(stroke.y, stroke.from.y, stroke.from.h, stroke.mirror_y, box.y, box.y + box.h, layout.rows);
+}
+
+// Paints the rows from `top` to `bottom` of the stroke's box.
+void PaintUpright(const PixelView& target, const PixelStroke& stroke, const Layout& layout, int top,
+                  int bottom) {
     Scratch& scratch = ScratchSpace();
+    const SDL_Rect& box = layout.box;
+    top = std::max(top, box.y), bottom = std::min(bottom, box.y + box.h);
+    if (top >= bottom) return;
     const SDL_Rect& from = stroke.from;
     const Uint32 tint = stroke.tint;
     std::vector<Uint32>& prepared = scratch.prepared;
@@ -147,7 +166,7 @@ void PaintUpright(const PixelView& target, const SDL_Rect& box, const PixelStrok
     if (!stroke.source) {
         const bool copied = !stroke.blended || Alpha(tint) == 255;
         std::fill(prepared.begin(), prepared.end(), copied ? tint | 0xff000000 : Premultiply(~0u, tint));
-        for (int y = box.y; y < box.y + box.h; ++y) {
+        for (int y = top; y < bottom; ++y) {
             Uint32* row = target.Row(y) + box.x;
             if (copied)
                 std::ranges::copy(prepared, row);
@@ -157,14 +176,12 @@ void PaintUpright(const PixelView& target, const SDL_Rect& box, const PixelStrok
         return;
     }
 
-    MapPixels(stroke.x, from.x, from.w, stroke.mirror_x, box.x, box.x + box.w, scratch.columns);
-    MapPixels(stroke.y, from.y, from.h, stroke.mirror_y, box.y, box.y + box.h, scratch.rows);
-    const int* columns = scratch.columns.data() - box.x;
+    const int* columns = layout.columns.data() - box.x;
     scratch.ready.resize(stroke.source->Width());
     Uint32* ready = scratch.ready.data();
     int prepared_row = -1;
-    for (int y = box.y; y < box.y + box.h; ++y) {
-        const int texel_row = scratch.rows[y - box.y];
+    for (int y = top; y < bottom; ++y) {
+        const int texel_row = layout.rows[y - box.y];
         if (texel_row != prepared_row) {
             prepared_row = texel_row;
             scratch.spans.clear();
@@ -310,9 +327,27 @@ SDL_Rect AreaOf(const PixelStroke& stroke) {
 }
 
 void Paint(const PixelView& target, const SDL_Rect& clip, const PixelStroke& stroke) {
-    if (stroke.degrees != 0) return PaintTurned(target, clip, stroke);
-    const SDL_Rect box = Overlap(AreaOf(stroke), clip);
-    if (!SDL_RectEmpty(&box)) PaintUpright(target, box, stroke);
+    Paint(target, clip, std::span(&stroke, 1));
+}
+
+void Paint(const PixelView& target, const SDL_Rect& clip, std::span<const PixelStroke> strokes) {
+    // A band of rows that stays in the processor's cache while every stroke is painted on it. A screen that
+    // is painted whole, layer after layer, is read from and written to memory again for every layer.
+    constexpr int kBandBytes = 256 << 10;
+    const int band = std::max(8, kBandBytes / static_cast<int>(sizeof(Uint32)) / std::max(1, clip.w));
+    thread_local std::vector<Layout> layouts;
+    if (layouts.size() < strokes.size()) layouts.resize(strokes.size());
+    for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke)
+        if (strokes[stroke].degrees == 0) LayOut(strokes[stroke], clip, layouts[stroke]);
+    for (int top = clip.y; top < clip.y + clip.h; top += band) {
+        const int bottom = std::min(top + band, clip.y + clip.h);
+        for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke) {
+            if (strokes[stroke].degrees != 0)
+                PaintTurned(target, {clip.x, top, clip.w, bottom - top}, strokes[stroke]);
+            else if (!SDL_RectEmpty(&layouts[stroke].box))
+                PaintUpright(target, strokes[stroke], layouts[stroke], top, bottom);
+        }
+    }
 }
 
 }  // namespace orvik

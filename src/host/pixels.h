@@ -86,6 +86,8 @@ struct PixelStroke {
 
 // Paints the stroke within `clip`, which lies within the target.
 void Paint(const PixelView& target, const SDL_Rect& clip, const PixelStroke& stroke);
+// Paints the strokes one over the other, back to front.
+void Paint(const PixelView& target, const SDL_Rect& clip, std::span<const PixelStroke> strokes);
 
 // The screen area of the stroke before it is turned.
 SDL_Rect AreaOf(const PixelStroke& stroke);
