@@ -93,6 +93,29 @@ TEST_F(Drawing, ASheetIsCutByItsFrameCountAndDrawnAtTheScenesSizeTintedAndMirror
     EXPECT_THAT(row(), ElementsAre(0, kBlue, kRed | kBlue, 0));
 }
 
+TEST_F(Drawing, ATurnedPictureOrRectangleTurnsClockwiseAboutItsMiddle) {
+    MakePicture("halves.png", 20, 10, [](int x, int) { return kOpaque | (x < 10 ? kRed : kBlue); });
+    const auto picture = Root().AddImage("halves.png", {.size = Size{40, 20}, .at = kMiddle});
+    const auto rectangle = Root().AddRect({.size = {40, 4}, .at = {100, 100}, .color = {0, 1, 0}});
+    struct Case {
+        double degrees;
+        Uint32 left, above, right, below;
+    };
+    const Case kCases[] = {{0, kRed, 0, kBlue, 0}, {90, 0, kRed, 0, kBlue}, {180, kBlue, 0, kRed, 0}};
+    for (const auto& [degrees, left, above, right, below] : kCases) {
+        picture->SetRotation(degrees);
+        rectangle->SetRotation(degrees + 90);
+        const SDL_Surface& shown = screen.Draw(engine);
+        EXPECT_THAT((std::array{ColorAt(shown, 225, 160), ColorAt(shown, 240, 145), ColorAt(shown, 255, 160),
+                                ColorAt(shown, 240, 175)}),
+                    ElementsAre(left, above, right, below))
+            << degrees;
+        const bool lying = degrees == 90;  // the rectangle, turned half round
+        EXPECT_EQ(ColorAt(shown, 100, 85), lying ? 0 : kGreen) << degrees;
+        EXPECT_EQ(ColorAt(shown, 85, 100), lying ? kGreen : 0) << degrees;
+    }
+}
+
 TEST_F(Drawing, AWindowOfAnotherShapeGetsBlackBars) {
     Root().AddRect({.size = {2000, 2000}, .color = {1, 0, 0}});
     Offscreen wide(pictures, 1000, 480);
