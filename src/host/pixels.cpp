@@ -5,6 +5,11 @@
 #include <cstring>
 #include <numbers>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <new>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -14,6 +19,11 @@ namespace {
 
 // Opaque stretches shorter than this are blended with their neighbours: switching costs more than copying.
 constexpr int kShortestCopy = 8;
+
+std::size_t WholePages(std::size_t bytes) {
+    static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
 
 int Round(double value) {
     constexpr double kFarOffScreen = 1e7;
@@ -263,10 +273,28 @@ void PaintTurned(const PixelView& target, const SDL_Rect& clip, const PixelStrok
 
 }  // namespace
 
+PixelMemory::PixelMemory(std::size_t pixels) : bytes_(WholePages(pixels * sizeof(Uint32))) {
+    if (bytes_ == 0) return;
+    void* memory = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    data_ = static_cast<Uint32*>(memory);
+}
+
+PixelMemory::~PixelMemory() {
+    if (data_) munmap(data_, bytes_);
+}
+
+void PixelMemory::Shrink(std::size_t pixels) {
+    const std::size_t kept = WholePages(pixels * sizeof(Uint32));
+    if (kept >= bytes_) return;
+    munmap(reinterpret_cast<char*>(data_) + kept, bytes_ - kept);
+    bytes_ = kept;
+    if (kept == 0) data_ = nullptr;
+}
+
 void Pixels::KeepRows(int first, int count) {
-    Pixels kept(width_, count);
-    std::copy_n(Row(first), kept.Area(), kept.Row(0));
-    argb_ = std::move(kept.argb_);
+    std::copy_n(Row(first), std::size_t(width_) * count, Row(0));
+    argb_.Shrink(std::size_t(width_) * count);
     height_ = count;
     first_run_.clear();
 }

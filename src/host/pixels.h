@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/sdl.h"
@@ -28,14 +28,37 @@ struct PixelView {
     Uint32* Row(int y) const { return pixels + y * pitch; }
 };
 
+// Memory for pixels, taken straight from the system and given back to it when it is freed: pictures of every
+// size come and go with the scenes, and would otherwise leave gaps that the process keeps. It starts clear.
+class PixelMemory {
+public:
+    PixelMemory() = default;
+    explicit PixelMemory(std::size_t pixels);
+    PixelMemory(PixelMemory&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), bytes_(std::exchange(other.bytes_, 0)) {}
+    PixelMemory& operator=(PixelMemory&& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(bytes_, other.bytes_);
+        return *this;
+    }
+    ~PixelMemory();
+
+    Uint32* get() const { return data_; }
+    // Gives back all but the first pixels.
+    void Shrink(std::size_t pixels);
+
+private:
+    Uint32* data_ = nullptr;
+    std::size_t bytes_ = 0;
+};
+
 // A picture in memory, 0xAARRGGBB with straight alpha. Once its runs are found, painting it touches only
 // what is not clear; until then every row counts as opaque from end to end.
 class Pixels {
 public:
     Pixels() = default;
-    // Its pixels are whatever the memory held until they are written.
-    Pixels(int width, int height)
-        : width_(width), height_(height), argb_(std::make_unique_for_overwrite<Uint32[]>(Area())) {}
+    // Clear.
+    Pixels(int width, int height) : width_(width), height_(height), argb_(Area()) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -53,7 +76,7 @@ private:
     std::size_t Area() const { return std::size_t(width_) * height_; }
 
     int width_ = 0, height_ = 0;
-    std::unique_ptr<Uint32[]> argb_;
+    PixelMemory argb_;
     std::vector<PixelRun> runs_;
     std::vector<int> first_run_;  // of each row, and one past the last
     PixelRun whole_{};

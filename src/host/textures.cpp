@@ -1,6 +1,7 @@
 #include "host/textures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <future>
 
@@ -122,21 +123,19 @@ Texture MakeTexture(SDL_Renderer& renderer, SDL_Surface& surface) {
     return texture;
 }
 
-Pixels Convert(SDL_Surface& picture) {
-    Pixels pixels(picture.w, picture.h);
-    if (pixels.Empty()) return pixels;
-    // A picture with a colour key leaves its keyed pixels alone as it is copied, and they are to be clear.
-    std::fill_n(pixels.Row(0), std::size_t(picture.w) * picture.h, 0);
+// Fills clear pixels of the picture's size.
+void Convert(SDL_Surface& picture, Pixels& pixels) {
+    // A picture with a colour key leaves its keyed pixels alone as it is copied, and they stay clear.
+    if (pixels.Empty()) return;
     const SdlPtr<SDL_Surface> view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Row(0), picture.w, picture.h, 32,
                                                                       picture.w * 4, kPixelFormat));
     SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(&picture, nullptr, view.get(), nullptr);
-    return pixels;
 }
 
 // In memory a picture is converted once, whole, and then cut down to the rows that are not clear.
-Texture MakeTextureInMemory(SDL_Surface& decoded) {
-    Pixels pixels = Convert(decoded);
+Texture MakeTextureInMemory(SDL_Surface& decoded, Pixels pixels) {
+    Convert(decoded, pixels);
     Texture texture{.width = decoded.w, .height = decoded.h};
     if (pixels.Empty()) return texture;
     const SdlPtr<SDL_Surface> view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Row(0), decoded.w, decoded.h, 32,
@@ -150,15 +149,28 @@ Texture MakeTextureInMemory(SDL_Surface& decoded) {
     return texture;
 }
 
-// How much of each source pixel along an axis falls into each resampled pixel, as a share of the latter.
-std::vector<std::vector<std::pair<int, double>>> Shares(int source, int resampled) {
+Texture MakeTextureInMemory(SDL_Surface& decoded) {
+    return MakeTextureInMemory(decoded, Pixels(decoded.w, decoded.h));
+}
+
+// How much of each source pixel along an axis falls into each resampled pixel, as a share of the latter. The
+// font's glyphs are 8 pixels wide, and a glyph is never less than a pixel, so a resampled pixel takes at most
+// nine source pixels.
+constexpr int kSpan = 9;
+struct Share {
+    int from = 0;
+    double share = 0;
+};
+
+std::vector<std::array<Share, kSpan>> Shares(int source, int resampled) {
     const double width = static_cast<double>(source) / resampled;
-    std::vector<std::vector<std::pair<int, double>>> shares(resampled);
+    std::vector<std::array<Share, kSpan>> shares(resampled);
     for (int pixel = 0; pixel < resampled; ++pixel) {
         const double left = pixel * width;
-        for (int from = static_cast<int>(left); from < left + width && from < source; ++from)
-            shares[pixel].emplace_back(
-                from, (std::min(from + 1.0, left + width) - std::max<double>(from, left)) / width);
+        int count = 0;
+        for (int from = static_cast<int>(left); from < left + width && from < source && count < kSpan; ++from)
+            shares[pixel][count++] = {
+                from, (std::min(from + 1.0, left + width) - std::max<double>(from, left)) / width};
     }
     return shares;
 }
@@ -180,7 +192,8 @@ GlyphSheet MakeGlyphSheet(SDL_Renderer& renderer, SDL_Surface& decoded, int side
             PixelRow(*resampled, y)[x] = static_cast<Uint32>(std::lround(alpha)) << 24 | 0xffffff;
         }
     if (!in_memory) return {.pixels = Upload(renderer, *resampled, 0, resampled->h), .side = side};
-    GlyphSheet glyphs{.in_memory = Convert(*resampled), .side = side};
+    GlyphSheet glyphs{.in_memory = Pixels(resampled->w, resampled->h), .side = side};
+    Convert(*resampled, glyphs.in_memory);
     glyphs.in_memory.FindRuns();
     return glyphs;
 }
@@ -211,17 +224,25 @@ const GlyphSheet& Textures::Glyphs(std::string_view font, int side) {
 }
 
 void Textures::Preload(const DrawList& list) {
+    // Each helper thread keeps some memory of its own for good, so there are few.
+    constexpr std::size_t kHelpers = 3;
     if (!in_memory_) return;
     std::vector<std::pair<std::string_view, std::future<Texture>>> loading;
+    std::size_t ready = 0;
+    const auto keep_next = [&] {
+        auto& [file, texture] = loading[ready++];
+        pictures_.emplace(file, Kept<Texture>{texture.get(), scene_});
+    };
     for (const Quad& quad : list) {
         if (quad.fill != Quad::Fill::Picture || quad.alpha <= kUnseenAlpha || pictures_.contains(quad.file) ||
             std::ranges::find(loading, quad.file, &decltype(loading)::value_type::first) != loading.end())
             continue;
+        if (loading.size() - ready == kHelpers) keep_next();
         std::shared_ptr<SDL_Surface> decoded(files_.Decode(quad.file).release(), SDL_FreeSurface);
         loading.emplace_back(
             quad.file, std::async(std::launch::async, [decoded] { return MakeTextureInMemory(*decoded); }));
     }
-    for (auto& [file, texture] : loading) pictures_.emplace(file, Kept<Texture>{texture.get(), scene_});
+    while (ready < loading.size()) keep_next();
 }
 
 void Textures::DropBefore(int scene) {
