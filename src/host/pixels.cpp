@@ -113,16 +113,20 @@ void BlendSpan(Uint32* row, const Uint32* prepared, int count) {
     for (; x < count; ++x) row[x] = Over(prepared[x], row[x]);
 }
 
-// Which texel of the stroke each pixel of a span shows, along one axis.
-void MapPixels(const Axis& axis, int first, int count, bool mirror, int from, int to,
-               std::vector<int>& texels) {
-    texels.resize(std::max(0, to - from));
+// Which texel of the stroke each pixel of a span shows, along one axis, added to the end of `texels`. Returns
+// where the span's texels begin.
+std::size_t MapPixels(const Axis& axis, int first, int count, bool mirror, int from, int to,
+                      std::vector<int>& texels) {
+    const std::size_t start = texels.size();
+    texels.resize(start + std::max(0, to - from));
+    int* const out = texels.data() + start - from;
     for (int slot = std::max(first, axis.LastEdgeUpTo(from)); slot < first + count; ++slot) {
         const int begin = std::max(from, axis.Edge(slot)), end = std::min(to, axis.Edge(slot + 1));
         if (begin >= to) break;
         const int texel = mirror ? 2 * first + count - 1 - slot : slot;
-        for (int pixel = begin; pixel < end; ++pixel) texels[pixel - from] = texel;
+        for (int pixel = begin; pixel < end; ++pixel) out[pixel] = texel;
     }
+    return start;
 }
 
 SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
@@ -147,23 +151,27 @@ Scratch& ScratchSpace() {
     return scratch;
 }
 
-// Which texel every pixel of a stroke's box shows.
+// Which texel every pixel of a stroke's box shows: where its columns and rows begin in a list of texels that
+// all the strokes of a frame share.
 struct Layout {
     SDL_Rect box{};
-    std::vector<int> columns, rows;
+    std::size_t columns = 0, rows = 0;
 };
 
-void LayOut(const PixelStroke& stroke, const SDL_Rect& clip, Layout& layout) {
-    layout.box = Overlap(AreaOf(stroke), clip);
-    if (SDL_RectEmpty(&layout.box) || !stroke.source) return;
+Layout LayOut(const PixelStroke& stroke, const SDL_Rect& clip, std::vector<int>& texels) {
+    Layout layout{Overlap(AreaOf(stroke), clip)};
     const SDL_Rect& box = layout.box;
-    MapPixels(stroke.x, stroke.from.x, stroke.from.w, stroke.mirror_x, box.x, box.x + box.w, layout.columns);
-    MapPixels(stroke.y, stroke.from.y, stroke.from.h, stroke.mirror_y, box.y, box.y + box.h, layout.rows);
+    if (SDL_RectEmpty(&box) || !stroke.source) return layout;
+    layout.columns =
+        MapPixels(stroke.x, stroke.from.x, stroke.from.w, stroke.mirror_x, box.x, box.x + box.w, texels);
+    layout.rows =
+        MapPixels(stroke.y, stroke.from.y, stroke.from.h, stroke.mirror_y, box.y, box.y + box.h, texels);
+    return layout;
 }
 
 // Paints the rows from `top` to `bottom` of the stroke's box.
-void PaintUpright(const PixelView& target, const PixelStroke& stroke, const Layout& layout, int top,
-                  int bottom) {
+void PaintUpright(const PixelView& target, const PixelStroke& stroke, const Layout& layout, const int* map,
+                  int top, int bottom) {
     Scratch& scratch = ScratchSpace();
     const SDL_Rect& box = layout.box;
     top = std::max(top, box.y), bottom = std::min(bottom, box.y + box.h);
@@ -186,12 +194,12 @@ void PaintUpright(const PixelView& target, const PixelStroke& stroke, const Layo
         return;
     }
 
-    const int* columns = layout.columns.data() - box.x;
+    const int* columns = map + layout.columns - box.x;
     scratch.ready.resize(stroke.source->Width());
     Uint32* ready = scratch.ready.data();
     int prepared_row = -1;
     for (int y = top; y < bottom; ++y) {
-        const int texel_row = layout.rows[y - box.y];
+        const int texel_row = map[layout.rows + (y - box.y)];
         if (texel_row != prepared_row) {
             prepared_row = texel_row;
             scratch.spans.clear();
@@ -246,6 +254,7 @@ void PaintTurned(const PixelView& target, const SDL_Rect& clip, const PixelStrok
                           static_cast<int>(2 * reach) + 2};
     const SDL_Rect box = Overlap(bounds, clip);
     if (SDL_RectEmpty(&box)) return;
+    scratch.columns.clear(), scratch.rows.clear();
     if (stroke.source) {
         MapPixels(stroke.x, stroke.from.x, stroke.from.w, stroke.mirror_x, area.x, area.x + area.w,
                   scratch.columns);
@@ -364,16 +373,17 @@ void Paint(const PixelView& target, const SDL_Rect& clip, std::span<const PixelS
     constexpr int kBandBytes = 256 << 10;
     const int band = std::max(8, kBandBytes / static_cast<int>(sizeof(Uint32)) / std::max(1, clip.w));
     thread_local std::vector<Layout> layouts;
-    if (layouts.size() < strokes.size()) layouts.resize(strokes.size());
-    for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke)
-        if (strokes[stroke].degrees == 0) LayOut(strokes[stroke], clip, layouts[stroke]);
+    thread_local std::vector<int> texels;
+    layouts.clear(), texels.clear();
+    for (const PixelStroke& stroke : strokes)
+        layouts.push_back(stroke.degrees == 0 ? LayOut(stroke, clip, texels) : Layout{});
     for (int top = clip.y; top < clip.y + clip.h; top += band) {
         const int bottom = std::min(top + band, clip.y + clip.h);
         for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke) {
             if (strokes[stroke].degrees != 0)
                 PaintTurned(target, {clip.x, top, clip.w, bottom - top}, strokes[stroke]);
             else if (!SDL_RectEmpty(&layouts[stroke].box))
-                PaintUpright(target, strokes[stroke], layouts[stroke], top, bottom);
+                PaintUpright(target, strokes[stroke], layouts[stroke], texels.data(), top, bottom);
         }
     }
 }
