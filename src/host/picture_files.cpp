@@ -44,6 +44,7 @@ Size PictureFiles::SizeOf(std::string_view file) {
 
 SdlPtr<SDL_Surface> PictureFiles::Decode(std::string_view file) {
     if (SdlPtr<SDL_Surface> decoded{IMG_Load(Find(file).path.c_str())}) return decoded;
+    const std::scoped_lock one_at_a_time(reporting_);
     if (reported_.emplace(file).second)
         console_.Print("Cannot load the picture " + std::string(file) + ": " + IMG_GetError());
     return Placeholder();

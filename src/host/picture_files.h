@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/device.h"
@@ -19,7 +20,7 @@ public:
 
     Size SizeOf(std::string_view file) override;
     double PixelsPerUnit() const { return pixels_per_unit_; }
-    // In the file's own pixel format. Never null.
+    // In the file's own pixel format. Never null. Several threads may decode at once.
     SdlPtr<SDL_Surface> Decode(std::string_view file);
 
 private:
@@ -34,6 +35,7 @@ private:
     double pixels_per_unit_;
     Console& console_;
     std::map<std::string, Size, std::less<>> sizes_;
+    std::mutex reporting_;
     std::set<std::string, std::less<>> reported_;
 };
 

@@ -1,9 +1,12 @@
 #include "host/textures.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
-#include <future>
+#include <thread>
 
 #include "engine/shapes.h"
 
@@ -224,25 +227,31 @@ const GlyphSheet& Textures::Glyphs(std::string_view font, int side) {
 }
 
 void Textures::Preload(const DrawList& list) {
-    // Each helper thread keeps some memory of its own for good, so there are few.
-    constexpr std::size_t kHelpers = 3;
+    // Every thread that loads holds a whole picture, decoded and converted, at a time: one more halves the
+    // wait, and more than that raise the peak of memory more than they save.
+    constexpr std::size_t kHelpers = 1;
     if (!in_memory_) return;
-    std::vector<std::pair<std::string_view, std::future<Texture>>> loading;
-    std::size_t ready = 0;
-    const auto keep_next = [&] {
-        auto& [file, texture] = loading[ready++];
-        pictures_.emplace(file, Kept<Texture>{texture.get(), scene_});
+    std::vector<std::string_view> files;
+    for (const Quad& quad : list)
+        if (quad.fill == Quad::Fill::Picture && quad.alpha > kUnseenAlpha && !pictures_.contains(quad.file) &&
+            std::ranges::find(files, quad.file) == files.end())
+            files.push_back(quad.file);
+    std::vector<Texture> loaded(files.size());
+    // SDL_image readies its decoder on first use, which two threads must not do at once.
+    if (files.size() > 1) IMG_Init(IMG_INIT_PNG);
+    std::atomic<std::size_t> next = 0;
+    const auto load = [&] {
+        for (std::size_t file; (file = next++) < files.size();)
+            loaded[file] = MakeTextureInMemory(*files_.Decode(files[file]));
     };
-    for (const Quad& quad : list) {
-        if (quad.fill != Quad::Fill::Picture || quad.alpha <= kUnseenAlpha || pictures_.contains(quad.file) ||
-            std::ranges::find(loading, quad.file, &decltype(loading)::value_type::first) != loading.end())
-            continue;
-        if (loading.size() - ready == kHelpers) keep_next();
-        std::shared_ptr<SDL_Surface> decoded(files_.Decode(quad.file).release(), SDL_FreeSurface);
-        loading.emplace_back(
-            quad.file, std::async(std::launch::async, [decoded] { return MakeTextureInMemory(*decoded); }));
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < std::min(kHelpers + 1, files.size()); ++helper)
+            helpers.emplace_back(load);
+        load();
     }
-    while (ready < loading.size()) keep_next();
+    for (std::size_t file = 0; file < files.size(); ++file)
+        pictures_.emplace(files[file], Kept<Texture>{std::move(loaded[file]), scene_});
 }
 
 void Textures::DropBefore(int scene) {

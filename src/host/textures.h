@@ -43,8 +43,7 @@ public:
     bool InMemory() const { return in_memory_; }
 
     const Texture& Picture(std::string_view file);
-    // In memory, loads at once every picture that the list shows and that is not loaded yet. The files are
-    // read one after another, while those that have been read are made ready on other cores.
+    // In memory, loads at once every picture that the list shows and that is not loaded yet, on two cores.
     void Preload(const DrawList& list);
     const GlyphSheet& Glyphs(std::string_view font, int side);
 
