@@ -1,14 +1,13 @@
 #include "host/pixels.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <numbers>
-
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <new>
+#include <numbers>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
