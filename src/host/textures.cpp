@@ -247,7 +247,11 @@ void Textures::Preload(const DrawList& list) {
     {
         std::vector<std::jthread> helpers;
         for (std::size_t helper = 1; helper < std::min(kHelpers + 1, files.size()); ++helper)
-            helpers.emplace_back(load);
+            helpers.emplace_back([&] {
+                load();
+                // SDL keeps a message of its own for each thread that it has told of an error.
+                SDL_TLSCleanup();
+            });
         load();
     }
     for (std::size_t file = 0; file < files.size(); ++file)
