@@ -44,6 +44,18 @@ private:
     int descriptor_;
 };
 
+// Makes the folder and those above it that are missing. A folder made is only sure to survive a power cut
+// once the folder that holds its name is on the disk too.
+void MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::path existing = folder;
+    while (existing.has_parent_path() && existing != existing.parent_path() && !fs::exists(existing, error))
+        existing = existing.parent_path();
+    if (!fs::create_directories(folder, error)) return;
+    for (fs::path made = folder; made != existing && made.has_parent_path(); made = made.parent_path())
+        OpenFile(made.parent_path(), O_RDONLY | O_DIRECTORY).SyncToDisk();
+}
+
 }  // namespace
 
 std::optional<std::string> FolderFiles::Read(std::string_view name) {
@@ -59,7 +71,7 @@ std::optional<std::string> FolderFiles::Read(std::string_view name) {
 
 bool FolderFiles::Write(std::string_view name, std::string_view text) {
     std::error_code error;
-    fs::create_directories(folder_, error);
+    MakeFolder(folder_);
     // The draft's name is fixed, so that crashes leave no litter; two running games take turns at it.
     const OpenFile folder(folder_, O_RDONLY | O_DIRECTORY);
     folder.Lock();
@@ -82,7 +94,7 @@ bool FolderFiles::Write(std::string_view name, std::string_view text) {
 std::optional<fs::path> FolderFiles::WriteNew(const std::string& stem, const std::string& extension,
                                               std::string_view text) {
     std::error_code error;
-    fs::create_directories(folder_, error);
+    MakeFolder(folder_);
     for (int number = 1;; ++number) {
         const fs::path path = folder_ / (stem + std::to_string(number) + extension);
         const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
