@@ -27,6 +27,22 @@ Renderer::Renderer(SDL_Renderer& renderer, PictureFiles& pictures)
       textures_(renderer, pictures, !accelerated_),
       painter_(renderer, textures_) {}
 
+// A leaving scene's pictures are kept until its effect ends. The current scene marks what it uses as it is
+// painted, so only then can the rest go.
+template <typename OnTransition, typename OnScene>
+bool Renderer::PaintShown(const Engine& engine, OnTransition paint_transition, OnScene paint_current) {
+    if (engine.CurrentTransition()) {
+        textures_.DropBefore(engine.SceneSerial() - 1);
+        paint_transition();
+    } else if (engine.CurrentScene()) {
+        paint_current();
+        textures_.DropBefore(engine.SceneSerial());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void Renderer::Draw(const Engine& engine, const DrawList& overlay) {
     const StageMetrics& stage = engine.Stage();
     SDL_Point output{};
@@ -41,13 +57,9 @@ void Renderer::Draw(const Engine& engine, const DrawList& overlay) {
              static_cast<int>(std::lround(stage.AH * zoom_))};
     SDL_Texture* target = size_.x == output.x && size_.y == output.y ? nullptr : Canvas(screen_canvas_);
 
-    if (engine.CurrentTransition()) {
-        textures_.DropBefore(engine.SceneSerial() - 1);
-        PaintTransition(engine, target);
-    } else if (engine.CurrentScene()) {
-        PaintScene(*engine.CurrentScene(), engine.SceneSerial(), target);
-        textures_.DropBefore(engine.SceneSerial());
-    }
+    PaintShown(
+        engine, [&] { PaintTransition(engine, target); },
+        [&] { PaintScene(*engine.CurrentScene(), engine.SceneSerial(), target); });
     painter_.Paint(overlay, stage, zoom_);
 
     if (target) {
@@ -132,15 +144,10 @@ void Renderer::DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_P
     const PixelView screen{static_cast<Uint32*>(pixels), output.x, output.y, pitch / 4};
 
     ClearBars(screen);
-    if (engine.CurrentTransition()) {
-        textures_.DropBefore(engine.SceneSerial() - 1);
-        PaintTransitionInMemory(engine, screen);
-    } else if (engine.CurrentScene()) {
-        PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), screen);
-        textures_.DropBefore(engine.SceneSerial());
-    } else {
-        Paint(screen, area_, {.from = area_, .tint = 0xff000000, .blended = false});
-    }
+    const bool painted = PaintShown(
+        engine, [&] { PaintTransitionInMemory(engine, screen); },
+        [&] { PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), screen); });
+    if (!painted) Paint(screen, area_, {.from = area_, .tint = 0xff000000, .blended = false});
     painter_.Paint(overlay, stage, exact_zoom_, {area_.x, area_.y}, screen);
 
     SDL_UnlockTexture(screen_pixels_.get());

@@ -21,6 +21,10 @@ private:
     SDL_Texture* Canvas(SdlPtr<SDL_Texture>& canvas);
     void Clear(SDL_Texture* target);
     void PaintScene(const Scene& scene, int serial, SDL_Texture* target);
+    // Paints the effect or the scene that the engine shows, whichever path paints them, and lets go of the
+    // pictures that neither scene still shown uses. Tells whether there was anything to paint.
+    template <typename OnTransition, typename OnScene>
+    bool PaintShown(const Engine& engine, OnTransition paint_transition, OnScene paint_current);
     void PaintTransition(const Engine& engine, SDL_Texture* target);
     void DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_Point output);
     // Blackens what lies beside the stage.
