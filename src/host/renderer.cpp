@@ -19,6 +19,28 @@ Uint8 ToByte(double share) {
     return static_cast<Uint8>(std::lround(share * 255));
 }
 
+// How an effect lays the two scenes together at one moment: which of them goes on the picture laid on top,
+// what lies beneath it, how opaque it is and how much of its width shows.
+struct EffectFrame {
+    bool current_on_top = true;   // else the leaving scene
+    bool leaving_beneath = true;  // else black
+    double opacity = 1;
+    double width_share = 1;  // less while a flip turns the card
+};
+
+EffectFrame FrameOf(Effect effect, double progress) {
+    EffectFrame frame{.opacity = progress};
+    if (effect != Effect::Crossfade)
+        frame = {.current_on_top = progress >= 0.5,
+                 .leaving_beneath = false,
+                 .opacity = std::abs(1 - 2 * progress)};
+    if (effect == Effect::Flip) {
+        frame.width_share = std::abs(std::cos(progress * std::numbers::pi));
+        frame.opacity = (1 + frame.width_share) / 2;
+    }
+    return frame;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& renderer, PictureFiles& pictures)
@@ -103,25 +125,14 @@ void Renderer::PaintTransition(const Engine& engine, SDL_Texture* target) {
         PaintScene(*engine.CurrentScene(), engine.SceneSerial(), on);
     };
 
+    const EffectFrame frame = FrameOf(transition.effect, progress);
     SDL_Texture* picture = Canvas(scene_canvas_);
-    SDL_Rect area{0, 0, size_.x, size_.y};
-    double opacity = progress;
-    if (transition.effect == Effect::Crossfade) {
-        paint_current(picture);
-        paint_leaving(target);
-    } else {
-        progress < 0.5 ? paint_leaving(picture) : paint_current(picture);
-        Clear(target);
-        opacity = std::abs(1 - 2 * progress);
-    }
-    if (transition.effect == Effect::Flip) {
-        const double facing = std::abs(std::cos(progress * std::numbers::pi));
-        area.w = static_cast<int>(size_.x * facing);
-        area.x = (size_.x - area.w) / 2;
-        opacity = (1 + facing) / 2;
-    }
+    frame.current_on_top ? paint_current(picture) : paint_leaving(picture);
+    frame.leaving_beneath ? paint_leaving(target) : Clear(target);
+    SDL_Rect area{0, 0, static_cast<int>(size_.x * frame.width_share), size_.y};
+    area.x = (size_.x - area.w) / 2;
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(picture, ToByte(opacity));
+    SDL_SetTextureAlphaMod(picture, ToByte(frame.opacity));
     if (area.w > 0) SDL_RenderCopy(&renderer_, picture, nullptr, &area);
 }
 
@@ -188,22 +199,15 @@ void Renderer::PaintTransitionInMemory(const Engine& engine, const PixelView& on
         PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), on);
     };
 
-    SDL_Rect shown = area_;
-    double opacity = progress;
-    if (transition.effect == Effect::Crossfade) {
-        paint_current(picture);
+    const EffectFrame frame = FrameOf(transition.effect, progress);
+    frame.current_on_top ? paint_current(picture) : paint_leaving(picture);
+    if (frame.leaving_beneath)
         paint_leaving(onto);
-    } else {
-        progress < 0.5 ? paint_leaving(picture) : paint_current(picture);
+    else
         Paint(onto, area_, {.from = area_, .tint = 0xff000000, .blended = false});
-        opacity = std::abs(1 - 2 * progress);
-    }
-    if (transition.effect == Effect::Flip) {
-        const double facing = std::abs(std::cos(progress * std::numbers::pi));
-        shown.w = static_cast<int>(area_.w * facing);
-        shown.x = area_.x + (area_.w - shown.w) / 2;
-        opacity = (1 + facing) / 2;
-    }
+    SDL_Rect shown = area_;
+    shown.w = static_cast<int>(area_.w * frame.width_share);
+    shown.x = area_.x + (area_.w - shown.w) / 2;
     if (shown.w <= 0) return;
     const double step = 1.0 * shown.w / area_.w;
     Paint(onto, area_,
@@ -211,7 +215,7 @@ void Renderer::PaintTransitionInMemory(const Engine& engine, const PixelView& on
            .from = area_,
            .x = {shown.x - area_.x * step, step},
            .y = {0, 1},
-           .tint = Uint32{ToByte(opacity)} << 24 | 0xffffff});
+           .tint = Uint32{ToByte(frame.opacity)} << 24 | 0xffffff});
 }
 
 Offscreen::Offscreen(PictureFiles& pictures, int width, int height)
