@@ -38,6 +38,7 @@ private:
     PictureFiles pictures_;
     Renderer renderer_;
     Mixer mixer_;
+    SaveReport save_report_;
     FolderFiles documents_;
     FileSaves saves_;
     LocalAdverts adverts_;

@@ -7,7 +7,8 @@ namespace orvik {
 // The save service: each value is a file that holds its number as text. A damaged one reads as empty.
 class FileSaves : public SaveService {
 public:
-    explicit FileSaves(std::filesystem::path folder) : files_(std::move(folder)) {}
+    explicit FileSaves(std::filesystem::path folder, SaveReport* report = nullptr)
+        : files_(std::move(folder), report) {}
 
     void WriteSave(std::string_view name, double value) override;
     std::string ReadSave(std::string_view name) override;

@@ -13,6 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the system said of the call that just failed.
+std::error_code LastError() {
+    return {errno, std::system_category()};
+}
+
 class OpenFile {
 public:
     OpenFile(const fs::path& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
@@ -27,18 +32,19 @@ public:
     // Held until the file is closed.
     void Lock() const { flock(descriptor_, LOCK_EX); }
 
-    bool WriteToDisk(std::string_view text) const {
+    std::error_code WriteToDisk(std::string_view text) const {
         while (!text.empty()) {
             const ssize_t written = write(descriptor_, text.data(), text.size());
             if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return false;
+            if (written < 0) return LastError();
+            if (written == 0) return std::make_error_code(std::errc::io_error);
             text.remove_prefix(written);
         }
         return SyncToDisk();
     }
 
     // For a folder, this keeps the names that were just given in it.
-    bool SyncToDisk() const { return fsync(descriptor_) == 0; }
+    std::error_code SyncToDisk() const { return fsync(descriptor_) == 0 ? std::error_code() : LastError(); }
 
 private:
     int descriptor_;
@@ -46,14 +52,15 @@ private:
 
 // Makes the folder and those above it that are missing. A folder made is only sure to survive a power cut
 // once the folder that holds its name is on the disk too.
-void MakeFolder(const fs::path& folder) {
+std::error_code MakeFolder(const fs::path& folder) {
     std::error_code error;
     fs::path existing = folder;
     while (existing.has_parent_path() && existing != existing.parent_path() && !fs::exists(existing, error))
         existing = existing.parent_path();
-    if (!fs::create_directories(folder, error)) return;
+    if (!fs::create_directories(folder, error)) return error;
     for (fs::path made = folder; made != existing && made.has_parent_path(); made = made.parent_path())
         OpenFile(made.parent_path(), O_RDONLY | O_DIRECTORY).SyncToDisk();
+    return {};
 }
 
 }  // namespace
@@ -69,26 +76,49 @@ std::optional<std::string> FolderFiles::Read(std::string_view name) {
     return text.str();
 }
 
+void SaveReport::Saved(const fs::path& folder) {
+    failing_.erase(folder);
+}
+
+void SaveReport::Failed(const fs::path& folder, const std::error_code& reason) {
+    if (failing_.empty())
+        console_.Print("Cannot save the game in " + folder.string() + ": " + reason.message());
+    failing_.insert(folder);
+}
+
 bool FolderFiles::Write(std::string_view name, std::string_view text) {
-    std::error_code error;
-    MakeFolder(folder_);
+    const std::error_code failure = Replace(name, text);
+    if (report_ && failure)
+        report_->Failed(folder_, failure);
+    else if (report_)
+        report_->Saved(folder_);
+    return !failure;
+}
+
+std::error_code FolderFiles::Replace(std::string_view name, std::string_view text) {
+    if (const std::error_code error = MakeFolder(folder_)) return error;
     // The draft's name is fixed, so that crashes leave no litter; two running games take turns at it.
     const OpenFile folder(folder_, O_RDONLY | O_DIRECTORY);
+    if (!folder.IsOpen()) return LastError();
     folder.Lock();
 
     const fs::path path = folder_ / name, draft = fs::path(path) += ".new";
     // Renaming would replace even a file that this user may not touch, and so lose what could not be read.
-    if (access(path.c_str(), R_OK | W_OK) != 0 && errno != ENOENT) return false;
-    if (OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).WriteToDisk(text)) {
-        fs::rename(draft, path, error);
-        if (!error) {
-            // Until the folder is on the disk too, a power cut could undo the rename, and so the save.
-            folder.SyncToDisk();
-            return true;
-        }
+    if (access(path.c_str(), R_OK | W_OK) != 0 && errno != ENOENT) return LastError();
+    std::error_code error;
+    if (const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW); !file.IsOpen())
+        error = LastError();
+    else
+        error = file.WriteToDisk(text);
+    if (!error) fs::rename(draft, path, error);
+    if (!error) {
+        // Until the folder is on the disk too, a power cut could undo the rename, and so the save.
+        folder.SyncToDisk();
+        return {};
     }
-    fs::remove(draft, error);
-    return false;
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    return error;
 }
 
 std::optional<fs::path> FolderFiles::WriteNew(const std::string& stem, const std::string& extension,
@@ -99,7 +129,7 @@ std::optional<fs::path> FolderFiles::WriteNew(const std::string& stem, const std
         const fs::path path = folder_ / (stem + std::to_string(number) + extension);
         const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
         if (!file.IsOpen() && errno == EEXIST) continue;
-        if (file.WriteToDisk(text)) {
+        if (file.IsOpen() && !file.WriteToDisk(text)) {
             OpenFile(folder_, O_RDONLY | O_DIRECTORY).SyncToDisk();
             return path;
         }

@@ -5,6 +5,7 @@
 
 #include "support/harness.h"
 #include "support/process.h"
+#include "support/refusing_folder.h"
 
 namespace orvik {
 namespace {
@@ -105,6 +106,33 @@ TEST_F(SavedState, AFileThatCannotBeWrittenIsSkippedUntilItCan) {
     fs::remove(folder.Path() / "money.txt");
     game.app.engine.Send(LifeCycle::Resume);
     EXPECT_EQ(Table("money")["money"], 3);
+}
+
+// A player who switches the music off in the credits and quits, with a saves folder that takes nothing.
+TEST(SavesRefused, TheGamePlaysOnSaysSoInOneLineAndChangesNoFile) {
+    constexpr Vec2 kMusicSwitch{30, 295};
+    for (const Refusal refusal : {Refusal::ReadOnly, Refusal::FullDisk}) {
+        const RefusingFolder folder(refusal);
+        Harness({.saved = {{"money", 120}}, .bests = {{"highscore1.txt", 800}}, .data = folder.Path()});
+        const auto refused = folder.Run([&] {
+            Harness game({.scene = "credit", .data = folder.Path()});
+            game.Tap(kMusicSwitch);
+            game.app.engine.Send(LifeCycle::Suspend);
+            game.app.engine.Send(LifeCycle::Resume);
+            game.TapText("<");
+            game.Wait(1s);
+            game.app.engine.Send(LifeCycle::Exit);
+            std::vector<std::string> lines = game.ConsoleLines();
+            lines.push_back("in " + game.SceneName() + " with the music " +
+                            (game.app.stores.muteSound.Get() == 1 ? "off" : "on"));
+            return lines;
+        });
+        if (!refused) GTEST_SKIP() << "this system lends a test no mount namespace for a full disk";
+        EXPECT_THAT(refused->lines, testing::ElementsAre(testing::StartsWith("Cannot save the game in " +
+                                                                             folder.Path().string() + ": "),
+                                                         "in menu with the music off"));
+        EXPECT_THAT(refused->changed, testing::IsEmpty());
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "host/file_saves.h"
 #include "host/folders.h"
 #include "host/local_leaderboards.h"
+#include "support/recorders.h"
+#include "support/refusing_folder.h"
 
 namespace orvik {
 namespace {
@@ -95,6 +97,51 @@ TEST_F(SavedFiles, AFileThatTheUserMayNotOpenIsNotReplaced) {
         return (getuid() != 0 || setuid(kNobody) == 0) && !files.Write("money.txt", "");
     }));
     EXPECT_EQ(fs::file_size(folder.Path() / "money.txt"), 8u);
+}
+
+TEST(SaveReport, AFolderThatRefusesSavesIsOneLineWithTheSystemsReasonAndKeepsItsFiles) {
+    const std::pair<Refusal, std::string> kRefusals[] = {{Refusal::ReadOnly, "Permission denied"},
+                                                         {Refusal::FullDisk, "No space left on device"}};
+    for (const auto& [refusal, reason] : kRefusals) {
+        const RefusingFolder folder(refusal);
+        FolderFiles(folder.Path()).Write("money.txt", "progress");
+        FileSaves(folder.Path() / "saves").WriteSave("highscore1.txt", 1234.5);
+        const auto refused = folder.Run([&] {
+            RecordedConsole console(false);
+            SaveReport report(console);
+            FolderFiles files(folder.Path(), &report);
+            FileSaves saves(folder.Path() / "saves", &report);
+            for (const char* name : {"money.txt", "dist.txt", "money.txt"})
+                if (files.Write(name, "more progress")) console.lines.push_back(std::string("wrote ") + name);
+            saves.WriteSave("highscore1.txt", 2000);
+            return console.lines;
+        });
+        if (!refused) GTEST_SKIP() << "this system lends a test no mount namespace for a full disk";
+        EXPECT_THAT(refused->lines, testing::ElementsAre("Cannot save the game in " + folder.Path().string() +
+                                                         ": " + reason));
+        EXPECT_THAT(refused->changed, testing::IsEmpty());
+    }
+}
+
+TEST_F(SavedFiles, SavingSaysAgainThatItFailsOnlyAfterItHasWorkedInBetween) {
+    RecordedConsole console(false);
+    SaveReport report(console);
+    FolderFiles reported(folder.Path(), &report);
+    FolderFiles elsewhere(folder.Path() / "elsewhere", &report);
+    fs::create_directory(folder.Path() / "money.txt");  // a file that cannot be replaced
+    const auto save = [&](FolderFiles& in, const char* name) {
+        in.Write(name, "progress");
+        return console.lines.size();
+    };
+    const std::pair<FolderFiles*, const char*> kSaves[] = {{&reported, "money.txt"}, {&reported, "money.txt"},
+                                                           {&elsewhere, "dist.txt"}, {&reported, "money.txt"},
+                                                           {&reported, "dist.txt"},  {&reported, "money.txt"},
+                                                           {&reported, "money.txt"}};
+    std::vector<std::size_t> lines;
+    for (const auto& [in, name] : kSaves) lines.push_back(save(*in, name));
+    EXPECT_THAT(lines, testing::ElementsAre(1, 1, 1, 1, 1, 2, 2));
+    EXPECT_THAT(console.lines,
+                testing::Each("Cannot save the game in " + folder.Path().string() + ": Is a directory"));
 }
 
 TEST_F(SavedFiles, TheSaveServiceGivesBackTheExactNumberOrEmpty) {

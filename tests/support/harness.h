@@ -78,6 +78,7 @@ private:
     RecordedConsole console_;
     PictureFiles pictures_;
     RecordedAudio audio_;
+    SaveReport save_report_;
     FolderFiles documents_;
     RecordedSaves saves_;
     RecordedAdverts adverts_;

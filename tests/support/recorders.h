@@ -59,7 +59,8 @@ private:
 
 class RecordedSaves : public FileSaves {
 public:
-    RecordedSaves(Calls& calls, std::filesystem::path folder) : FileSaves(std::move(folder)), calls_(calls) {}
+    RecordedSaves(Calls& calls, std::filesystem::path folder, SaveReport* report)
+        : FileSaves(std::move(folder), report), calls_(calls) {}
 
     void WriteSave(std::string_view name, double value) override;
 

@@ -39,6 +39,11 @@ bool AreAlike(const SDL_Surface& a, const SDL_Surface& b) {
     return odd * 1000 <= a.w * a.h * kOddPixelsInAThousand;
 }
 
+Process::Command Joined(Process::Command words, const Process::Command& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
 }  // namespace
 
 bool Eventually(const std::function<bool()>& done) {
@@ -75,12 +80,13 @@ Process::Command VirtualDesktop::Here(const Process::Command& command) const {
 }
 
 RealGame::RealGame(const VirtualDesktop& desktop, const std::filesystem::path& data_home,
-                   const std::string& scene)
+                   const std::string& scene, const Process::Command& within)
     : desktop_(desktop),
-      program_(desktop.Here({"XDG_DATA_HOME=" + data_home.string(), "SDL_AUDIODRIVER=disk",
-                             "SDL_DISKAUDIOFILE=" + Recording().string(), BuiltProgram("orvik"), "--scene",
-                             scene, "--size", std::to_string(window_.x) + "x" + std::to_string(window_.y)})) {
-}
+      program_(desktop.Here(Joined(Joined({"XDG_DATA_HOME=" + data_home.string(), "SDL_AUDIODRIVER=disk",
+                                           "SDL_DISKAUDIOFILE=" + Recording().string()},
+                                          within),
+                                   {BuiltProgram("orvik"), "--scene", scene, "--size",
+                                    std::to_string(window_.x) + "x" + std::to_string(window_.y)}))) {}
 
 void RealGame::Handle(const std::string& action, const Process::Command& arguments) const {
     Process::Command command{"xdotool", "search", "--name", std::string("^") + kTitle + "$", action};

@@ -31,8 +31,10 @@ class RealGame {
 public:
     static constexpr Size kScreen{480, 320};
 
-    // Its saves go to the folder "orvik" in `data_home`.
-    RealGame(const VirtualDesktop& desktop, const std::filesystem::path& data_home, const std::string& scene);
+    // Its saves go to the folder "orvik" in `data_home`. It is started by `within`, if that is given: a
+    // command that runs the words that follow it.
+    RealGame(const VirtualDesktop& desktop, const std::filesystem::path& data_home, const std::string& scene,
+             const Process::Command& within = {});
 
     Process& Program() { return program_; }
     // Does to the window what one of xdotool's commands does, such as "windowminimize".

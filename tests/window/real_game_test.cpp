@@ -1,8 +1,11 @@
 #include "window/real_game.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <unistd.h>
 
 #include <csignal>
+#include <sstream>
 
 namespace orvik {
 namespace {
@@ -23,7 +26,9 @@ public:
 
 class RealWindow : public testing::Test {
 protected:
-    RealGame Launch(const std::string& scene) const { return {desktop, data_home.Path(), scene}; }
+    RealGame Launch(const std::string& scene, const Process::Command& within = {}) const {
+        return {desktop, data_home.Path(), scene, within};
+    }
 
     static bool ComesToShow(const RealGame& game, const Twin& twin) {
         return Eventually([&] { return game.LooksLike(twin); });
@@ -126,6 +131,34 @@ TEST_F(RealWindow, EachSignalSavesAndEndsEvenASuspendedGame) {
         EXPECT_EQ(Saved("basementNum"), 2);
         fs::remove_all(documents);
     }
+}
+
+TEST_F(RealWindow, OnAFullDiskTheGameSaysOnceThatItCannotSaveAndEndsWell) {
+    // The data home becomes a small disk that only the game sees, and is full before the game starts.
+    const std::string fill =
+        R"(mount -t tmpfs -o size=64k tmpfs "$0" && { head -c 1M /dev/zero >"$0/.filler" 2>/dev/null; exec "$@"; })";
+    const Process::Command on_a_full_disk = {
+        "unshare", "--mount", "--propagation", "private", geteuid() == 0 ? "--" : "--map-root-user", "sh",
+        "-c",      fill,      data_home.Path()};
+    RealGame game = Launch("credit", on_a_full_disk);
+    const Twin credits("credit");
+    if (!Eventually([&] { return game.LooksLike(credits) || game.Program().HasEnded(); }) ||
+        game.Program().HasEnded())
+        GTEST_SKIP() << "no mount namespace for a full disk here: " << game.Program().Errors();
+
+    game.Click({30, 295});  // the music switch
+    game.Handle("windowminimize");
+    ASSERT_TRUE(Eventually([&] { return game.Program().Errors().find("Cannot save") != std::string::npos; }));
+    game.Handle("windowactivate");
+    game.Program().Signal(SIGINT);
+    ASSERT_TRUE(EndsWell(game));
+    std::vector<std::string> lines;
+    std::istringstream errors(game.Program().Errors());
+    for (std::string line; std::getline(errors, line);)
+        if (!line.starts_with("CRITICAL:")) lines.push_back(line);  // the stand-in sound card's notice
+    EXPECT_THAT(lines, testing::ElementsAre("Cannot save the game in " + documents.string() +
+                                            ": No space left on device"));
+    EXPECT_TRUE(fs::is_empty(data_home.Path()));
 }
 
 }  // namespace
