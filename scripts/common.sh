@@ -15,8 +15,9 @@ test_packages=(
 )
 ci_packages=("${test_packages[@]}" git clang-format xvfb xdotool openbox wmctrl x11-apps desktop-file-utils)
 
-# Installs those of the packages that are missing, through sudo unless this is root; without sudo, it says
-# what to install and stops. On a system without apt that is left to its owner.
+# Installs those of the packages that are missing, through sudo unless this is root. Without sudo, or when
+# sudo refuses (the user is not among those it serves, or there is no terminal to ask for the password on),
+# it says what to install and stops. On a system without apt that is left to its owner.
 install_missing() {
     command -v apt-get >/dev/null || return 0
     local installed package missing=() as_root=()
@@ -27,7 +28,8 @@ install_missing() {
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
+        # sudo asks for the password on the terminal itself; its complaints would only hide the line below.
+        if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
             echo "Some packages are missing. As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
             exit 1
         fi
