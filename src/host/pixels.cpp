@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <numbers>
 
@@ -19,14 +21,23 @@ namespace {
 // Opaque stretches shorter than this are blended with their neighbours: switching costs more than copying.
 constexpr int kShortestCopy = 8;
 
+// Pixels farther off than this all count as the same far place; texels are looked for no farther out than
+// this either way.
+constexpr double kFarOffScreen = 1e7;
+constexpr int kFarTexel = 1 << 30;
+
 std::size_t WholePages(std::size_t bytes) {
     static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return (bytes + page - 1) / page * page;
 }
 
+// Within the limit either way. What is not a number goes to the low end, where std::clamp would let it by.
+double Clamp(double value, double limit) {
+    return value > -limit ? (value < limit ? value : limit) : -limit;
+}
+
 int Round(double value) {
-    constexpr double kFarOffScreen = 1e7;
-    return static_cast<int>(std::floor(std::clamp(value, -kFarOffScreen, kFarOffScreen) + 0.5));
+    return static_cast<int>(std::floor(Clamp(value, kFarOffScreen) + 0.5));
 }
 
 constexpr Uint32 Alpha(Uint32 pixel) {
@@ -117,20 +128,52 @@ void BlendSpan(Uint32* row, const Uint32* prepared, int count) {
 std::size_t MapPixels(const Axis& axis, int first, int count, bool mirror, int from, int to,
                       std::vector<int>& texels) {
     const std::size_t start = texels.size();
-    texels.resize(start + std::max(0, to - from));
-    int* const out = texels.data() + start - from;
+    if (from >= to) return start;
+    texels.resize(start + (to - from));
+    int* const out = texels.data() + start;
     for (int slot = std::max(first, axis.LastEdgeUpTo(from)); slot < first + count; ++slot) {
         const int begin = std::max(from, axis.Edge(slot)), end = std::min(to, axis.Edge(slot + 1));
         if (begin >= to) break;
-        const int texel = mirror ? 2 * first + count - 1 - slot : slot;
-        for (int pixel = begin; pixel < end; ++pixel) out[pixel] = texel;
+        const int texel = mirror ? first + (first + count - 1 - slot) : slot;
+        for (int pixel = begin - from; pixel < end - from; ++pixel) out[pixel] = texel;
     }
     return start;
 }
 
+// Where two rectangles meet, however far out they reach.
 SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both{};
-    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+    using Wide = std::int64_t;
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const Wide right = std::min(Wide{a.x} + a.w, Wide{b.x} + b.w),
+               bottom = std::min(Wide{a.y} + a.h, Wide{b.y} + b.h);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
+}
+
+bool StepsForward(const Axis& axis) {
+    return std::isfinite(axis.start) && std::isfinite(axis.step) && axis.step > 0;
+}
+
+// The stroke as it is painted: `from` cut down to its picture, or for a fill to the texels within reach. Its
+// `from` is empty if it paints nothing.
+PixelStroke Usable(PixelStroke stroke) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr SDL_Rect kWithinReach{-kFarTexel, -kFarTexel, kMost, kMost};
+    if (!StepsForward(stroke.x) || !StepsForward(stroke.y) || !std::isfinite(stroke.degrees))
+        stroke.from = {};
+    else if (stroke.source)
+        stroke.from = Overlap(stroke.from, {0, 0, stroke.source->Width(), stroke.source->Height()});
+    else
+        stroke.from = Overlap(stroke.from, kWithinReach);
+    return stroke;
+}
+
+// The area of a stroke that is usable already.
+SDL_Rect AreaWithin(const PixelStroke& stroke) {
+    const SDL_Rect& from = stroke.from;
+    if (SDL_RectEmpty(&from)) return {};
+    const int left = stroke.x.Edge(from.x), top = stroke.y.Edge(from.y);
+    return {left, top, stroke.x.Edge(from.x + from.w) - left, stroke.y.Edge(from.y + from.h) - top};
 }
 
 struct Span {
@@ -158,7 +201,7 @@ struct Layout {
 };
 
 Layout LayOut(const PixelStroke& stroke, const SDL_Rect& clip, std::vector<int>& texels) {
-    Layout layout{Overlap(AreaOf(stroke), clip)};
+    Layout layout{Overlap(AreaWithin(stroke), clip)};
     const SDL_Rect& box = layout.box;
     if (SDL_RectEmpty(&box) || !stroke.source) return layout;
     layout.columns =
@@ -193,7 +236,7 @@ void PaintUpright(const PixelView& target, const PixelStroke& stroke, const Layo
         return;
     }
 
-    const int* columns = map + layout.columns - box.x;
+    const int* columns = map + layout.columns;  // and spans, from the left of the box on
     scratch.ready.resize(stroke.source->Width());
     Uint32* ready = scratch.ready.data();
     int prepared_row = -1;
@@ -208,13 +251,13 @@ void PaintUpright(const PixelView& target, const PixelStroke& stroke, const Layo
                 if (left >= right) continue;
                 if (stroke.mirror_x)
                     std::tie(left, right) =
-                        std::pair(2 * from.x + from.w - right, 2 * from.x + from.w - left);
-                const int begin = std::max(box.x, stroke.x.Edge(left));
-                const int end = std::min(box.x + box.w, stroke.x.Edge(right));
+                        std::pair(from.x + (from.x + from.w - right), from.x + (from.x + from.w - left));
+                const int begin = std::max(box.x, stroke.x.Edge(left)) - box.x;
+                const int end = std::min(box.x + box.w, stroke.x.Edge(right)) - box.x;
                 if (begin >= end) continue;
                 const bool copied = !stroke.blended || (run.opaque && Alpha(tint) == 255);
                 scratch.spans.push_back({begin, end, copied});
-                Uint32* out = prepared.data() - box.x;
+                Uint32* out = prepared.data();
                 if (copied && (tint & 0xffffff) == 0xffffff) {
                     for (int x = begin; x < end; ++x) out[x] = texels[columns[x]];
                     continue;
@@ -229,8 +272,8 @@ void PaintUpright(const PixelView& target, const PixelStroke& stroke, const Layo
                 for (int x = begin; x < end; ++x) out[x] = ready[columns[x]];
             }
         }
-        Uint32* row = target.Row(y);
-        const Uint32* out = prepared.data() - box.x;
+        Uint32* row = target.Row(y) + box.x;
+        const Uint32* out = prepared.data();
         for (const Span& span : scratch.spans) {
             if (span.copied)
                 std::memcpy(row + span.begin, out + span.begin, sizeof(Uint32) * (span.end - span.begin));
@@ -243,7 +286,8 @@ void PaintUpright(const PixelView& target, const PixelStroke& stroke, const Layo
 // Pixel by pixel, from the screen back to the picture: turned pictures are few and small.
 void PaintTurned(const PixelView& target, const SDL_Rect& clip, const PixelStroke& stroke) {
     Scratch& scratch = ScratchSpace();
-    const SDL_Rect area = AreaOf(stroke);
+    const SDL_Rect area = AreaWithin(stroke);
+    if (SDL_RectEmpty(&area)) return;
     const double turn = stroke.degrees * std::numbers::pi / 180, cosine = std::cos(turn),
                  sine = std::sin(turn);
     const double middle_x = area.x + area.w / 2.0, middle_y = area.y + area.h / 2.0;
@@ -253,22 +297,39 @@ void PaintTurned(const PixelView& target, const SDL_Rect& clip, const PixelStrok
                           static_cast<int>(2 * reach) + 2};
     const SDL_Rect box = Overlap(bounds, clip);
     if (SDL_RectEmpty(&box)) return;
+    // Which pixel of the unturned area lies under the middle of a pixel of the screen.
+    const auto unturned = [&](int x, int y) {
+        const double across = x + 0.5 - middle_x, down = y + 0.5 - middle_y;
+        return std::pair(static_cast<int>(std::floor(across * cosine + down * sine + area.w / 2.0)),
+                         static_cast<int>(std::floor(down * cosine - across * sine + area.h / 2.0)));
+    };
+    // Only what the box reaches is mapped, and the corners of the box reach farthest: a huge picture may
+    // show only a few of its pixels.
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    int u_low = kMost, u_high = kLeast, v_low = kMost, v_high = kLeast;
+    for (const int x : {box.x, box.x + box.w - 1})
+        for (const int y : {box.y, box.y + box.h - 1}) {
+            const auto [u, v] = unturned(x, y);
+            u_low = std::min(u_low, u), u_high = std::max(u_high, u);
+            v_low = std::min(v_low, v), v_high = std::max(v_high, v);
+        }
+    u_low = std::max(u_low, 0), u_high = std::min(u_high, area.w - 1);
+    v_low = std::max(v_low, 0), v_high = std::min(v_high, area.h - 1);
+    if (u_low > u_high || v_low > v_high) return;
     scratch.columns.clear(), scratch.rows.clear();
     if (stroke.source) {
-        MapPixels(stroke.x, stroke.from.x, stroke.from.w, stroke.mirror_x, area.x, area.x + area.w,
-                  scratch.columns);
-        MapPixels(stroke.y, stroke.from.y, stroke.from.h, stroke.mirror_y, area.y, area.y + area.h,
-                  scratch.rows);
+        MapPixels(stroke.x, stroke.from.x, stroke.from.w, stroke.mirror_x, area.x + u_low,
+                  area.x + u_high + 1, scratch.columns);
+        MapPixels(stroke.y, stroke.from.y, stroke.from.h, stroke.mirror_y, area.y + v_low,
+                  area.y + v_high + 1, scratch.rows);
     }
     for (int y = box.y; y < box.y + box.h; ++y) {
         Uint32* row = target.Row(y);
         for (int x = box.x; x < box.x + box.w; ++x) {
-            const double across = x + 0.5 - middle_x, down = y + 0.5 - middle_y;
-            const int u = static_cast<int>(std::floor(across * cosine + down * sine + area.w / 2.0));
-            const int v = static_cast<int>(std::floor(down * cosine - across * sine + area.h / 2.0));
-            if (u < 0 || v < 0 || u >= area.w || v >= area.h) continue;
+            const auto [u, v] = unturned(x, y);
+            if (u < u_low || v < v_low || u > u_high || v > v_high) continue;
             const Uint32 texel =
-                stroke.source ? stroke.source->Row(scratch.rows[v])[scratch.columns[u]] : ~0u;
+                stroke.source ? stroke.source->Row(scratch.rows[v - v_low])[scratch.columns[u - u_low]] : ~0u;
             if (!stroke.blended) {
                 row[x] = 0xff000000 | Multiply(texel, stroke.tint);
             } else if (Alpha(texel) != 0) {
@@ -346,10 +407,34 @@ int Axis::Edge(int texel) const {
 }
 
 int Axis::FirstEdgeFrom(int pixel) const {
-    int texel = static_cast<int>(std::ceil(std::clamp((pixel - 0.5 - start) / step, -1e7, 1e7)));
-    while (Edge(texel - 1) >= pixel) --texel;
-    while (Edge(texel) < pixel) ++texel;
-    return texel;
+    // Edges never go back along the axis, so the texel is found by halving, between texels found around a
+    // guess that is nearly always right. It ends whatever the step, and looks no farther out than kFarTexel.
+    using Wide = std::int64_t;
+    const auto reaches = [&](Wide texel) {
+        return texel >= kFarTexel || Edge(static_cast<int>(texel)) >= pixel;
+    };
+    const Wide guess = static_cast<Wide>(std::ceil(Clamp((pixel - 0.5 - start) / step, kFarTexel)));
+    Wide short_of, reached;  // the texel is after the one and no later than the other
+    if (reaches(guess)) {
+        reached = guess;
+        for (Wide stride = 1;; stride *= 2) {
+            short_of = std::max(guess - stride, Wide{-kFarTexel} - 1);
+            if (short_of < -kFarTexel || !reaches(short_of)) break;
+            reached = short_of;
+        }
+    } else {
+        short_of = guess;
+        for (Wide stride = 1;; stride *= 2) {
+            reached = std::min(guess + stride, Wide{kFarTexel});
+            if (reaches(reached)) break;
+            short_of = reached;
+        }
+    }
+    while (reached - short_of > 1) {
+        const Wide middle = short_of + (reached - short_of) / 2;
+        (reaches(middle) ? reached : short_of) = middle;
+    }
+    return static_cast<int>(reached);
 }
 
 int Axis::LastEdgeUpTo(int pixel) const {
@@ -357,32 +442,35 @@ int Axis::LastEdgeUpTo(int pixel) const {
 }
 
 SDL_Rect AreaOf(const PixelStroke& stroke) {
-    const int left = stroke.x.Edge(stroke.from.x), top = stroke.y.Edge(stroke.from.y);
-    return {left, top, stroke.x.Edge(stroke.from.x + stroke.from.w) - left,
-            stroke.y.Edge(stroke.from.y + stroke.from.h) - top};
+    return AreaWithin(Usable(stroke));
 }
 
 void Paint(const PixelView& target, const SDL_Rect& clip, const PixelStroke& stroke) {
     Paint(target, clip, std::span(&stroke, 1));
 }
 
-void Paint(const PixelView& target, const SDL_Rect& clip, std::span<const PixelStroke> strokes) {
+void Paint(const PixelView& target, const SDL_Rect& within, std::span<const PixelStroke> strokes) {
+    const SDL_Rect clip = Overlap(within, {0, 0, target.width, target.height});
+    if (SDL_RectEmpty(&clip)) return;
     // A band of rows that stays in the processor's cache while every stroke is painted on it. A screen that
     // is painted whole, layer after layer, is read from and written to memory again for every layer.
     constexpr int kBandBytes = 256 << 10;
-    const int band = std::max(8, kBandBytes / static_cast<int>(sizeof(Uint32)) / std::max(1, clip.w));
+    const int band = std::max(8, kBandBytes / static_cast<int>(sizeof(Uint32)) / clip.w);
+    thread_local std::vector<PixelStroke> usable;
     thread_local std::vector<Layout> layouts;
     thread_local std::vector<int> texels;
-    layouts.clear(), texels.clear();
+    usable.clear(), layouts.clear(), texels.clear();
     for (const PixelStroke& stroke : strokes)
+        if (const PixelStroke kept = Usable(stroke); !SDL_RectEmpty(&kept.from)) usable.push_back(kept);
+    for (const PixelStroke& stroke : usable)
         layouts.push_back(stroke.degrees == 0 ? LayOut(stroke, clip, texels) : Layout{});
     for (int top = clip.y; top < clip.y + clip.h; top += band) {
         const int bottom = std::min(top + band, clip.y + clip.h);
-        for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke) {
-            if (strokes[stroke].degrees != 0)
-                PaintTurned(target, {clip.x, top, clip.w, bottom - top}, strokes[stroke]);
+        for (std::size_t stroke = 0; stroke < usable.size(); ++stroke) {
+            if (usable[stroke].degrees != 0)
+                PaintTurned(target, {clip.x, top, clip.w, bottom - top}, usable[stroke]);
             else if (!SDL_RectEmpty(&layouts[stroke].box))
-                PaintUpright(target, strokes[stroke], layouts[stroke], texels.data(), top, bottom);
+                PaintUpright(target, usable[stroke], layouts[stroke], texels.data(), top, bottom);
         }
     }
 }

@@ -89,7 +89,8 @@ struct Axis {
     double start = 0, step = 1;
 
     int Edge(int texel) const;
-    // The first texel that begins at or after the pixel; the last texel edge at or before it.
+    // The first texel that begins at or after the pixel; the last texel edge at or before it. For a step that
+    // is not positive these are of no use, but they still end.
     int FirstEdgeFrom(int pixel) const;
     int LastEdgeUpTo(int pixel) const;
 };
@@ -107,12 +108,14 @@ struct PixelStroke {
     bool blended = true;
 };
 
-// Paints the stroke within `clip`, which lies within the target.
+// Paints the stroke within `clip` and the target. Only the texels of `from` that lie within the source are
+// read; a stroke paints nothing if none do, or its axes do not step forward by a finite amount from a finite
+// start, or its degrees are not finite.
 void Paint(const PixelView& target, const SDL_Rect& clip, const PixelStroke& stroke);
 // Paints the strokes one over the other, back to front.
 void Paint(const PixelView& target, const SDL_Rect& clip, std::span<const PixelStroke> strokes);
 
-// The screen area of the stroke before it is turned.
+// The screen area of the stroke before it is turned, empty if it paints nothing.
 SDL_Rect AreaOf(const PixelStroke& stroke);
 
 }  // namespace orvik
