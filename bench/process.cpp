@@ -42,6 +42,19 @@ void PeakMemory(benchmark::State& state) {
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The title menu's window dragged from 400 to 3840 wide and back to 1136: what that leaves it holding, and
+// its peak beside that of the window made 3840 wide at once.
+void ResizeWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::vector<double> sweep = Run("'" TOUR "' resize 2>/dev/null");
+        state.counters["before_MB"] = sweep.at(0);
+        state.counters["growth_MB"] = sweep.at(1) - sweep.at(0);
+        state.counters["peak_MB"] = sweep.at(2);
+        state.counters["wide_peak_MB"] = Run("'" TOUR "' wide 2>/dev/null").at(0);
+    }
+}
+BENCHMARK(ResizeWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
 void WhileSuspended(benchmark::State& state) {
     for (auto _ : state) state.counters["percent_of_a_core"] = Run("'" TOUR "' suspended").at(0);
 }

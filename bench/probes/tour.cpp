@@ -27,6 +27,33 @@ void TourScenes(Desktop& desktop, Engine& engine) {
     PrintPeakMemory();
 }
 
+// The title menu in a window of the phone's shape, 1136 wide at first, that is then dragged out to 3840 wide,
+// where the menu is shown anew with its effect. With `back`, prints what is resident before and after the
+// window is dragged back to 1136 wide; last, the peak. In megabytes.
+void Resize(Desktop& desktop, Engine& engine, bool back) {
+    SDL_Window* window = SDL_GetWindowFromID(1);  // the only one
+    const auto show_at = [&](int width, int frames = 1) {
+        SDL_SetWindowSize(window, width, width * 640 / 1136);
+        for (int frame = 0; frame < frames; ++frame) {
+            SDL_PumpEvents();
+            engine.Step();
+            desktop.Show(engine);
+        }
+    };
+    constexpr int kNarrow = 1136, kWide = 3840, kStep = 8, kSettle = 120;
+    show_at(kNarrow, kSettle);
+    if (back) PrintResidentMemory();
+    for (int width = back ? 400 : kWide; width < kWide; width += kStep) show_at(width);
+    engine.ShowScene("menu", Effect::Crossfade);
+    show_at(kWide, kSettle);
+    if (back) {
+        for (int width = kWide; width > kNarrow; width -= kStep) show_at(width);
+        show_at(kNarrow, kSettle);
+        PrintResidentMemory();
+    }
+    PrintPeakMemory();
+}
+
 // Takes the focus from a run, and prints the share of a core that the process then uses, in percent.
 void Suspend(Desktop& desktop, Engine& engine) {
     const std::jthread watcher([] {
@@ -51,12 +78,18 @@ void Suspend(Desktop& desktop, Engine& engine) {
 int main(int argc, char** argv) {
     using namespace orvik;
     constexpr Size kScreen{1136, 640};
-    const bool memory = argc == 2 && std::string_view(argv[1]) == "memory";
+    const std::string_view mode = argc == 2 ? argv[1] : "";
+    const bool resize = mode == "resize" || mode == "wide";
     Desktop desktop("Orvik", kScreen, StageFor(kScreen));
     BuildSettings settings = ConfiguredSettings();
     settings.WallpaperUrl = "";  // the network is no part of this
     App app(desktop.GetDevice(), settings, kScreen, 1);
     AddScenes(app);
-    app.Start(memory ? kFirstScene : "game");
-    memory ? TourScenes(desktop, app.engine) : Suspend(desktop, app.engine);
+    app.Start(resize ? "menu" : mode == "memory" ? kFirstScene : "game");
+    if (resize)
+        Resize(desktop, app.engine, mode == "resize");
+    else if (mode == "memory")
+        TourScenes(desktop, app.engine);
+    else
+        Suspend(desktop, app.engine);
 }

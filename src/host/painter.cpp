@@ -73,6 +73,7 @@ void Painter::Plan(const DrawList& list, const StageMetrics& stage, double zoom,
                    const SDL_Rect& target) {
     origin_ = stage.Origin();
     zoom_ = zoom;
+    textures_.PaintAt(zoom);
     corner_ = corner;
     screen_ = Overlap({corner.x, corner.y, Round(stage.AW * zoom), Round(stage.AH * zoom)}, target);
     strokes_.clear();
@@ -125,9 +126,8 @@ void Painter::PlanFill(const Quad& quad) {
     PlanWhole(quad, white_.get(), &white_pixels_, {0, 0, 1, 1}, false);
 }
 
-// A text that is being scaled stretches the glyphs of its own size.
 void Painter::PlanGlyph(const Quad& quad) {
-    const GlyphSheet& glyphs = textures_.Glyphs(quad.file, std::max(1, Round(quad.size.height * zoom_)));
+    const GlyphSheet& glyphs = textures_.Glyphs(quad.file, quad.size.height);
     PlanWhole(quad, glyphs.pixels.get(), &glyphs.in_memory, glyphs.AreaOf(quad.frame), false);
 }
 

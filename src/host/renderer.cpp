@@ -1,5 +1,7 @@
 #include "host/renderer.h"
 
+#include <malloc.h>
+
 #include <numbers>
 
 #include "host/viewport.h"
@@ -13,6 +15,14 @@ bool IsAccelerated(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+// Once glibc has freed a large block, it makes blocks up to that size in its heap, and it gives back what is
+// freed there only from the heap's top, and only once that is twice as large.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Uint8 ToByte(double share) {
@@ -94,6 +104,7 @@ SDL_Texture* Renderer::Canvas(SdlPtr<SDL_Texture>& canvas) {
     SDL_Point size{};
     if (canvas) SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.x, &size.y);
     if (size.x != size_.x || size.y != size_.y) {
+        canvas.reset();  // first, as below
         canvas.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size_.x,
                                        size_.y));
         SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeLinear);
@@ -145,6 +156,11 @@ void Renderer::DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_P
     SDL_Point size{};
     if (screen_pixels_) SDL_QueryTexture(screen_pixels_.get(), nullptr, nullptr, &size.x, &size.y);
     if (size.x != output.x || size.y != output.y) {
+        // The old one goes first, or a growing window would hold two screens at once. A window that was once
+        // large would otherwise stay tens of megabytes larger after it shrank, and resizing is rare enough to
+        // give back all that is free each time.
+        screen_pixels_.reset();
+        GiveBackFreedMemory();
         screen_pixels_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888,
                                                SDL_TEXTUREACCESS_STREAMING, output.x, output.y));
         SDL_SetTextureBlendMode(screen_pixels_.get(), SDL_BLENDMODE_NONE);
@@ -159,6 +175,7 @@ void Renderer::DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_P
         engine, [&] { PaintTransitionInMemory(engine, screen); },
         [&] { PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), screen); });
     if (!painted) Paint(screen, area_, {.from = area_, .tint = 0xff000000, .blended = false});
+    if (!engine.CurrentTransition()) scene_pixels_ = {};
     painter_.Paint(overlay, stage, exact_zoom_, {area_.x, area_.y}, screen);
 
     SDL_UnlockTexture(screen_pixels_.get());

@@ -15,6 +15,7 @@ public:
 
     // `overlay` goes on top of the scenes and takes no part in their effects.
     void Draw(const Engine& engine, const DrawList& overlay = {});
+    const Textures& GetTextures() const { return textures_; }
 
 private:
     // A texture of the painted picture's size to paint on, made anew when that size changes.
@@ -40,7 +41,7 @@ private:
     int zoom_ = 1;
     SDL_Point size_{};
     SdlPtr<SDL_Texture> screen_canvas_, scene_canvas_;
-    // In memory: the screen as it is shown, and a scene's picture for the effects.
+    // In memory: the screen as it is shown, and a scene's picture while an effect lasts.
     SdlPtr<SDL_Texture> screen_pixels_;
     Pixels scene_pixels_;
     double exact_zoom_ = 1;

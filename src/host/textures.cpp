@@ -201,6 +201,11 @@ GlyphSheet MakeGlyphSheet(SDL_Renderer& renderer, SDL_Surface& decoded, int side
     return glyphs;
 }
 
+// A text that is being scaled stretches the glyphs of its own size.
+int SideOf(double text_size, double zoom) {
+    return std::max(1, static_cast<int>(std::lround(text_size * zoom)));
+}
+
 }  // namespace
 
 SDL_Rect GlyphSheet::AreaOf(int character) const {
@@ -219,11 +224,29 @@ const Texture& Textures::Picture(std::string_view file) {
     return kept->second.item;
 }
 
-const GlyphSheet& Textures::Glyphs(std::string_view font, int side) {
+const GlyphSheet& Textures::Glyphs(std::string_view font, double size) {
+    int& last_scene = text_sizes_[size];
+    last_scene = std::max(last_scene, scene_);
+    const int side = SideOf(size, zoom_);
     Kept<GlyphSheet>& kept = glyphs_[side];
     if (kept.item.side == 0) kept.item = MakeGlyphSheet(renderer_, *files_.Decode(font), side, in_memory_);
     kept.last_scene = std::max(kept.last_scene, scene_);
     return kept.item;
+}
+
+void Textures::PaintAt(double zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    std::erase_if(glyphs_, [&](const auto& entry) {
+        return std::ranges::none_of(
+            text_sizes_, [&](const auto& size) { return SideOf(size.first, zoom) == entry.first; });
+    });
+}
+
+std::size_t Textures::GlyphBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [side, kept] : glyphs_) bytes += std::size_t(kFontColumns * side) * kFontRows * side * 4;
+    return bytes;
 }
 
 void Textures::Preload(const DrawList& list) {
@@ -262,6 +285,7 @@ void Textures::DropBefore(int scene) {
     const auto is_stale = [scene](const auto& entry) { return entry.second.last_scene < scene; };
     std::erase_if(pictures_, is_stale);
     std::erase_if(glyphs_, is_stale);
+    std::erase_if(text_sizes_, [scene](const auto& entry) { return entry.second < scene; });
 }
 
 }  // namespace orvik

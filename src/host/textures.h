@@ -34,7 +34,8 @@ struct GlyphSheet {
 };
 
 // Loads pictures and glyph sheets when they are first drawn, and keeps them while a scene on screen uses
-// them: as SDL's textures, or in memory for painting without a graphics card.
+// them: as SDL's textures, or in memory for painting without a graphics card. Glyph sheets are also made for
+// one zoom, and are kept only while that zoom and a text size in use still need them.
 class Textures {
 public:
     Textures(SDL_Renderer& renderer, PictureFiles& files, bool in_memory = false)
@@ -45,7 +46,14 @@ public:
     const Texture& Picture(std::string_view file);
     // In memory, loads at once every picture that the list shows and that is not loaded yet, on two cores.
     void Preload(const DrawList& list);
-    const GlyphSheet& Glyphs(std::string_view font, int side);
+    // The font for text of this size, at the zoom painted at.
+    const GlyphSheet& Glyphs(std::string_view font, double size);
+    // What is asked for from now on is painted at this many pixels to the stage unit. At a change, the
+    // glyph sheets that no text size in use needs at the new zoom go before the new frame makes its own, so
+    // that resizing a window keeps no more than its largest size needs.
+    void PaintAt(double zoom);
+    // The pixels of the glyph sheets kept.
+    std::size_t GlyphBytes() const;
 
     // What is asked for from now on is used by the scene of this serial number.
     void UseFor(int scene) { scene_ = scene; }
@@ -63,8 +71,10 @@ private:
     PictureFiles& files_;
     bool in_memory_;
     int scene_ = 0;
+    double zoom_ = 1;
     std::map<std::string, Kept<Texture>, std::less<>> pictures_;
-    std::map<int, Kept<GlyphSheet>> glyphs_;
+    std::map<int, Kept<GlyphSheet>> glyphs_;  // by side
+    std::map<double, int> text_sizes_;        // of the texts shown, and the last scene to show each
 };
 
 }  // namespace orvik
