@@ -42,14 +42,15 @@ TEST(Install, TheGameKeepsOutOfTheSavesFolderAndRunsFromAnywhereWithOrWithoutIt)
 }
 
 // scripts/play for a player who is not root, on a system that lacks every package, with a sudo that is not
-// there, refuses in either of its ways, or obliges. Stand-ins take the place of sudo and of the package tools.
+// there, refuses in either of its ways, or obliges. Stand-ins play sudo and the package tools.
 TEST(Install, ThePlayScriptNamesTheMissingPackagesInOneLineWhenSudoCannotInstallThem) {
     const std::pair<std::string, std::string> kSudos[] = {
         {"", ""},
         {"not in the sudoers", "echo 'Sorry, user jed may not run sudo on this host.' >&2; exit 1"},
         {"no terminal", "echo 'sudo: a terminal is required to read the password' >&2; exit 1"},
         {"obliging", "[ \"$1\" = -v ] || \"$@\""}};
-    const fs::path script = fs::path(BuiltProgram("orvik")).parent_path() / "../../scripts/play";
+    // The build's link to the assets leads back to the sources.
+    const fs::path script = fs::read_symlink(BuiltProgram("assets")).parent_path() / "scripts/play";
     for (const auto& [kind, sudo] : kSudos) {
         const TemporaryFolder tools;
         fs::permissions(tools.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -77,9 +78,10 @@ TEST(Install, ThePlayScriptNamesTheMissingPackagesInOneLineWhenSudoCannotInstall
             EXPECT_THAT(play.Errors(), testing::HasSubstr("\napt-get install --yes --no-install-recommends "
                                                           "--no-remove g++ cmake"));
         } else {
-            EXPECT_THAT(play.Errors(), testing::MatchesRegex("Some packages are missing. As root, run: apt-get "
-                                                             "install --no-install-recommends g\\+\\+ cmake "
-                                                             "[^\n]* xdg-utils\n"))
+            EXPECT_THAT(play.Errors(),
+                        testing::MatchesRegex("Some packages are missing. As root, run: apt-get "
+                                              "install --no-install-recommends g\\+\\+ cmake "
+                                              "[^\n]* xdg-utils\n"))
                 << kind;
         }
     }
