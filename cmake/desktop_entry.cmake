@@ -20,5 +20,7 @@ endif()
 string(REPLACE "\\" "\\\\" exec "${exec}")
 string(REPLACE "%" "%%" exec "${exec}")
 
+# The draft is only a step on the way, and goes once it is installed.
 configure_file("${template}" "${draft}" @ONLY)
 file(INSTALL DESTINATION "${entry_folder}" TYPE FILE FILES "${draft}")
+file(REMOVE "${draft}")
