@@ -88,10 +88,7 @@ void SaveReport::Failed(const fs::path& folder, const std::error_code& reason) {
 
 bool FolderFiles::Write(std::string_view name, std::string_view text) {
     const std::error_code failure = Replace(name, text);
-    if (report_ && failure)
-        report_->Failed(folder_, failure);
-    else if (report_)
-        report_->Saved(folder_);
+    if (report_) failure ? report_->Failed(folder_, failure) : report_->Saved(folder_);
     return !failure;
 }
 
@@ -129,12 +126,13 @@ std::optional<fs::path> FolderFiles::WriteNew(const std::string& stem, const std
         const fs::path path = folder_ / (stem + std::to_string(number) + extension);
         const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
         if (!file.IsOpen() && errno == EEXIST) continue;
-        if (file.IsOpen() && !file.WriteToDisk(text)) {
-            OpenFile(folder_, O_RDONLY | O_DIRECTORY).SyncToDisk();
-            return path;
+        if (!file.IsOpen()) return std::nullopt;
+        if (const std::error_code unwritten = file.WriteToDisk(text)) {
+            fs::remove(path, error);
+            return std::nullopt;
         }
-        if (file.IsOpen()) fs::remove(path, error);
-        return std::nullopt;
+        OpenFile(folder_, O_RDONLY | O_DIRECTORY).SyncToDisk();
+        return path;
     }
 }
 

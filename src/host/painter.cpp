@@ -88,24 +88,26 @@ void Painter::Plan(const DrawList& list, const StageMetrics& stage, double zoom,
     }
 }
 
-// Size and corner are rounded apart, so that a moving picture keeps its size.
-SDL_Rect Painter::ScreenArea(const Quad& quad) const {
+Painter::Unrounded Painter::Place(const Quad& quad) const {
     const double width = quad.size.width * std::abs(quad.place.scale.x) * zoom_;
     const double height = quad.size.height * std::abs(quad.place.scale.y) * zoom_;
     const Vec2 centre = (quad.place.at - origin_) * zoom_;
-    return {corner_.x + Round(centre.x - width / 2), corner_.y + Round(centre.y - height / 2), Round(width),
-            Round(height)};
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+// Size and corner are rounded apart, so that a moving picture keeps its size.
+SDL_Rect Painter::ScreenArea(const Quad& quad) const {
+    const Unrounded area = Place(quad);
+    return {corner_.x + Round(area.left), corner_.y + Round(area.top), Round(area.width), Round(area.height)};
 }
 
 // Every edge is rounded by itself, so that pictures laid side by side meet without a seam at any zoom. At
 // a whole number of pixels to the texel this is the same as rounding the corner and the size apart.
 Painter::Grid Painter::GridOf(const Quad& quad, const SDL_Rect& from) const {
-    const double width = quad.size.width * std::abs(quad.place.scale.x) * zoom_;
-    const double height = quad.size.height * std::abs(quad.place.scale.y) * zoom_;
-    const Vec2 centre = (quad.place.at - origin_) * zoom_;
-    const double step_x = width / from.w, step_y = height / from.h;
-    return {{corner_.x + centre.x - width / 2 - from.x * step_x, step_x},
-            {corner_.y + centre.y - height / 2 - from.y * step_y, step_y}};
+    const Unrounded area = Place(quad);
+    const double step_x = area.width / from.w, step_y = area.height / from.h;
+    return {{corner_.x + area.left - from.x * step_x, step_x},
+            {corner_.y + area.top - from.y * step_y, step_y}};
 }
 
 void Painter::PlanFill(const Quad& quad) {

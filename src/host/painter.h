@@ -47,6 +47,11 @@ private:
     // Plans within the part of `target` that the stage covers.
     void Plan(const DrawList& list, const StageMetrics& stage, double zoom, SDL_Point corner,
               const SDL_Rect& target);
+    // Where a quad lies before it is rounded, in pixels from the stage's corner.
+    struct Unrounded {
+        double left, top, width, height;
+    };
+    Unrounded Place(const Quad& quad) const;
     SDL_Rect ScreenArea(const Quad& quad) const;
     // Where the texels `from` of a quad lie, at the exact place and size of the quad.
     Grid GridOf(const Quad& quad, const SDL_Rect& from) const;

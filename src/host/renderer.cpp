@@ -10,6 +10,7 @@ namespace orvik {
 namespace {
 
 constexpr int kLargestZoom = 8;
+constexpr Uint32 kBlackPixel = 0xff000000;
 
 bool IsAccelerated(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -174,7 +175,7 @@ void Renderer::DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_P
     const bool painted = PaintShown(
         engine, [&] { PaintTransitionInMemory(engine, screen); },
         [&] { PaintSceneInMemory(*engine.CurrentScene(), engine.SceneSerial(), screen); });
-    if (!painted) Paint(screen, area_, {.from = area_, .tint = 0xff000000, .blended = false});
+    if (!painted) BlackenStage(screen);
     if (!engine.CurrentTransition()) scene_pixels_ = {};
     painter_.Paint(overlay, stage, exact_zoom_, {area_.x, area_.y}, screen);
 
@@ -188,12 +189,16 @@ void Renderer::ClearBars(const PixelView& onto) const {
     for (int y = 0; y < onto.height; ++y) {
         Uint32* row = onto.Row(y);
         if (y < area_.y || y >= bottom) {
-            std::fill_n(row, onto.width, 0xff000000);
+            std::fill_n(row, onto.width, kBlackPixel);
         } else {
-            std::fill_n(row, std::max(0, area_.x), 0xff000000);
-            if (right < onto.width) std::fill_n(row + right, onto.width - right, 0xff000000);
+            std::fill_n(row, std::max(0, area_.x), kBlackPixel);
+            if (right < onto.width) std::fill_n(row + right, onto.width - right, kBlackPixel);
         }
     }
+}
+
+void Renderer::BlackenStage(const PixelView& onto) const {
+    Paint(onto, area_, {.from = area_, .tint = kBlackPixel, .blended = false});
 }
 
 void Renderer::PaintSceneInMemory(const Scene& scene, int serial, const PixelView& onto) {
@@ -218,10 +223,7 @@ void Renderer::PaintTransitionInMemory(const Engine& engine, const PixelView& on
 
     const EffectFrame frame = FrameOf(transition.effect, progress);
     frame.current_on_top ? paint_current(picture) : paint_leaving(picture);
-    if (frame.leaving_beneath)
-        paint_leaving(onto);
-    else
-        Paint(onto, area_, {.from = area_, .tint = 0xff000000, .blended = false});
+    frame.leaving_beneath ? paint_leaving(onto) : BlackenStage(onto);
     SDL_Rect shown = area_;
     shown.w = static_cast<int>(area_.w * frame.width_share);
     shown.x = area_.x + (area_.w - shown.w) / 2;

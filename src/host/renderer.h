@@ -28,8 +28,9 @@ private:
     bool PaintShown(const Engine& engine, OnTransition paint_transition, OnScene paint_current);
     void PaintTransition(const Engine& engine, SDL_Texture* target);
     void DrawInMemory(const Engine& engine, const DrawList& overlay, SDL_Point output);
-    // Blackens what lies beside the stage.
+    // Blackens what lies beside the stage, or the stage itself.
     void ClearBars(const PixelView& onto) const;
+    void BlackenStage(const PixelView& onto) const;
     void PaintSceneInMemory(const Scene& scene, int serial, const PixelView& onto);
     void PaintTransitionInMemory(const Engine& engine, const PixelView& onto);
 

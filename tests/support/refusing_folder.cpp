@@ -43,12 +43,19 @@ void Lay(const fs::path& folder, const Contents& contents) {
             fs::create_directories(folder / name);
 }
 
+// Takes from the folder and the folders within it the right to be written by anyone, or gives it back to
+// their owner.
 void ForbidWriting(const fs::path& folder, bool forbid) {
-    const auto perms = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    const fs::perm_options change = forbid ? fs::perm_options::remove : fs::perm_options::add;
+    const auto everyone = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const auto change = [&](const fs::path& inner) {
+        if (forbid)
+            fs::permissions(inner, everyone, fs::perm_options::remove);
+        else
+            fs::permissions(inner, fs::perms::owner_write, fs::perm_options::add);
+    };
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_write, change);
-    fs::permissions(folder, forbid ? perms : fs::perms::owner_write, change);
+        if (entry.is_directory()) change(entry.path());
+    change(folder);
 }
 
 bool WriteTo(const char* file, const std::string& text) {
